@@ -1,0 +1,73 @@
+// build/wishwell: the game, its headless script runner and its tools.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "headless/headless_game.h"
+#include "headless/script_runner.h"
+
+namespace {
+
+// What ./play shows until the desktop window exists: a short session on virtual time.
+constexpr const char* kDemoSession =
+    "# pick English, make one pull on wish 1, then look at the state\n"
+    "frames 1\n"
+    "click FirstLaunchEn\n"
+    "frames 2\n"
+    "call Summon 0\n"
+    "wait 5\n"
+    "pause\n"
+    "dump\n";
+
+int runHeadless(const ww::Options& options) {
+    ww::HeadlessOptions h;
+    h.seed = options.seed.value_or(1);
+    h.dataDir = options.dataDir;
+    h.verbose = options.verbose;
+    h.iOS = options.iOS;
+    ww::HeadlessGame game(h);
+    ww::ScriptRunner runner(game, std::cout);
+    if (!options.script) {
+        std::istringstream demo(kDemoSession);
+        return runner.run(demo, "demo", std::cerr);
+    }
+    if (*options.script == "-") {
+        return runner.run(std::cin, "stdin", std::cerr);
+    }
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "wishwell: cannot open script " << *options.script << "\n";
+        return 2;
+    }
+    return runner.run(file, *options.script, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ww::ParsedOptions parsed = ww::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "wishwell: " << parsed.error << "\n\n" << ww::usageText();
+        return 2;
+    }
+    const ww::Options& options = parsed.options;
+    switch (options.mode) {
+        case ww::Options::Mode::Help:
+            std::cout << ww::usageText();
+            return 0;
+        case ww::Options::Mode::Version:
+            std::cout << "wishwell 0.1\n";
+            return 0;
+        case ww::Options::Mode::Headless:
+            return runHeadless(options);
+        case ww::Options::Mode::Play:
+            // The desktop window is not built yet: show what a session does instead.
+            return runHeadless(options);
+    }
+    return 0;
+}

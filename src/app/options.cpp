@@ -1,0 +1,90 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace ww {
+
+std::string usageText() {
+    return "usage: wishwell [OPTIONS]                 play the game\n"
+           "       wishwell --headless --script FILE  run a script on virtual time ('-' reads "
+           "stdin)\n"
+           "       wishwell simulate --help           pull statistics through the real game\n"
+           "\n"
+           "options:\n"
+           "  --data-dir DIR     keep the saved progress in DIR (default: "
+           "$XDG_DATA_HOME/wishwell,\n"
+           "                     else ~/.local/share/wishwell; headless runs keep it in memory)\n"
+           "  --seed N           seed of the pulls' random source (default: from the clock;\n"
+           "                     headless runs: 1)\n"
+           "  --platform NAME    android (default) or ios: which ad placements are used\n"
+           "  --verbose          echo the debug log to stderr\n"
+           "  -h, --help         this text\n"
+           "  --version          the version\n";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                parsed.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "-h" || a == "--help") {
+            o.mode = Options::Mode::Help;
+        } else if (a == "--version") {
+            o.mode = Options::Mode::Version;
+        } else if (a == "--headless") {
+            o.mode = Options::Mode::Headless;
+        } else if (a == "--script") {
+            const std::string* v = value("a file name (or -)");
+            if (v == nullptr) {
+                return parsed;
+            }
+            o.script = *v;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (v == nullptr) {
+                return parsed;
+            }
+            o.dataDir = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            if (v == nullptr) {
+                return parsed;
+            }
+            std::uint64_t seed = 0;
+            auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+            if (ec != std::errc() || ptr != v->data() + v->size() || v->empty()) {
+                parsed.error = "--seed needs a non-negative whole number, not '" + *v + "'";
+                return parsed;
+            }
+            o.seed = seed;
+        } else if (a == "--platform") {
+            const std::string* v = value("android or ios");
+            if (v == nullptr) {
+                return parsed;
+            }
+            if (*v != "android" && *v != "ios") {
+                parsed.error = "--platform is android or ios, not '" + *v + "'";
+                return parsed;
+            }
+            o.iOS = *v == "ios";
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else {
+            parsed.error = "unknown option '" + a + "'";
+            return parsed;
+        }
+    }
+    if (o.mode == Options::Mode::Headless && !o.script) {
+        parsed.error = "--headless needs --script FILE (or --script - for standard input)";
+    }
+    return parsed;
+}
+
+}  // namespace ww

@@ -1,0 +1,31 @@
+// The command line of build/wishwell, parsed into one plain struct. Unknown options and
+// bad values are reported with a message and exit code 2, as Linux tools do.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ww {
+
+struct Options {
+    enum class Mode { Play, Headless, Help, Version };
+    Mode mode = Mode::Play;
+    std::optional<std::string> script;  // "-" is standard input
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    bool verbose = false;
+    bool iOS = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was fine
+};
+
+[[nodiscard]] ParsedOptions parseOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::string usageText();
+
+}  // namespace ww

@@ -1,0 +1,81 @@
+#include "headless/headless_game.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/file_store.h"
+#include "scene/scene_builder.h"
+
+namespace ww {
+
+HeadlessGame::Run::Run(HeadlessGame& game)
+    : scheduler(clock),
+      services{clock, scheduler, game.random_, *game.store_, game.log_, game.urls_, game.runtime_},
+      scene(services),
+      engine(scene) {}
+
+HeadlessGame::HeadlessGame(HeadlessOptions options)
+    : options_(std::move(options)), random_(options_.seed), urls_(log_), runtime_(options_.iOS) {
+    log_.setEcho(options_.verbose);
+    if (options_.dataDir) {
+        store_ = std::make_unique<FileStore>(*options_.dataDir, log_);
+    } else {
+        store_ = std::make_unique<MemoryStore>();
+    }
+    begin();
+}
+
+HeadlessGame::~HeadlessGame() {
+    end();
+}
+
+void HeadlessGame::begin() {
+    run_ = std::make_unique<Run>(*this);
+    menu_ = buildScene(run_->scene, options_.settings).menu;
+    run_->engine.start();
+}
+
+void HeadlessGame::end() {
+    if (run_) {
+        run_->engine.destroy();
+        run_.reset();
+        menu_ = nullptr;
+    }
+}
+
+void HeadlessGame::frames(long count) {
+    for (long i = 0; i < count; ++i) {
+        ++run_->frame;
+        run_->engine.frame(static_cast<double>(run_->frame) / kFramesPerSecond);
+    }
+}
+
+void HeadlessGame::wait(double seconds) {
+    const double target = run_->clock.now() + seconds;
+    while (run_->clock.now() + 1e-9 < target) {
+        frames(1);
+    }
+}
+
+void HeadlessGame::pause() {
+    run_->engine.pause();
+}
+
+void HeadlessGame::restart() {
+    end();
+    begin();
+}
+
+SceneObject& HeadlessGame::object(std::string_view name) const {
+    SceneObject* o = run_->scene.find(name);
+    if (o == nullptr) {
+        throw std::invalid_argument("no scene object named '" + std::string(name) + "'");
+    }
+    return *o;
+}
+
+ClickResult HeadlessGame::click(std::string_view name) {
+    return run_->engine.click(object(name));
+}
+
+}  // namespace ww

@@ -1,0 +1,87 @@
+// The real scene on virtual time: 60 frames per virtual second, a seeded (and scriptable)
+// random source, and the in-memory store or a file store. Tests, scripts and the
+// simulator all play the game through this.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/debug_log.h"
+#include "platform/engine.h"
+#include "platform/key_value_store.h"
+#include "platform/random.h"
+#include "platform/runtime_platform.h"
+#include "platform/scene.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "platform/url_opener.h"
+#include "scene/scene_settings.h"
+
+namespace ww {
+
+class MenuScript;
+
+struct HeadlessOptions {
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
+    bool verbose = false;                          // echo the debug log to stderr
+    bool iOS = false;
+    SceneSettings settings;
+};
+
+class HeadlessGame {
+  public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit HeadlessGame(HeadlessOptions options = {});
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    ~HeadlessGame();
+
+    void frames(long count);
+    // Runs frames until `seconds` more of virtual time have passed.
+    void wait(double seconds);
+    void pause();
+    // Ends this run without a pause and starts a new one on the same store.
+    void restart();
+
+    [[nodiscard]] MenuScript& menu() const { return *menu_; }
+    [[nodiscard]] Scene& scene() const { return run_->scene; }
+    [[nodiscard]] Engine& engine() const { return run_->engine; }
+    [[nodiscard]] ScriptedRandom& random() { return random_; }
+    [[nodiscard]] DebugLog& log() { return log_; }
+    [[nodiscard]] KeyValueStore& store() { return *store_; }
+    [[nodiscard]] double now() const { return run_->clock.now(); }
+    [[nodiscard]] const HeadlessOptions& options() const { return options_; }
+
+    // The object of that name, or a std::invalid_argument naming it.
+    [[nodiscard]] SceneObject& object(std::string_view name) const;
+    // A player's tap on the named object's button: the result says whether it took.
+    ClickResult click(std::string_view name);
+
+  private:
+    struct Run {
+        explicit Run(HeadlessGame& game);
+        Clock clock;
+        Scheduler scheduler;
+        Services services;
+        Scene scene;
+        Engine engine;
+        long frame = 0;
+    };
+    void begin();
+    void end();
+
+    HeadlessOptions options_;
+    DebugLog log_;
+    ScriptedRandom random_;
+    std::unique_ptr<KeyValueStore> store_;
+    LoggingUrlOpener urls_;
+    RuntimePlatform runtime_;
+    std::unique_ptr<Run> run_;
+    MenuScript* menu_ = nullptr;
+};
+
+}  // namespace ww

@@ -1,0 +1,51 @@
+// Base of the game's controllers. The engine calls the hooks below on the main thread;
+// none of them may block. Controllers reach the platform through services() and the
+// scene through scene(), never through globals.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/scene_object.h"
+
+namespace ww {
+
+class Scene;
+struct Services;
+
+// A public operation that a scene control (or a script line) can call by name, with at
+// most one int argument.
+struct Operation {
+    std::string_view name;
+    bool takesInt = false;
+    std::function<void(int)> run;
+};
+
+class Controller : public Component {
+  public:
+    // Once, after the scene has been built and every reference bound, in build order.
+    // Safe: reading the store, choosing settings, starting services.
+    virtual void onCreate() {}
+    // Once, after every controller has been created and before the first frame.
+    virtual void onSceneStart() {}
+    // Every frame, in creation order, after the due delayed calls have run.
+    virtual void onFrame() {}
+    // Whenever the app is paused (hidden, minimised, about to quit). Save here.
+    virtual void onPause() {}
+    // When the scene is torn down; release bindings added to other objects.
+    virtual void onDestroy() {}
+
+    // The class name as scripts and state dumps know it ("MenuScript").
+    [[nodiscard]] virtual std::string_view className() const = 0;
+    // The public operations, for scripts; bound controls call the members directly.
+    [[nodiscard]] virtual std::vector<Operation> operations() { return {}; }
+
+  protected:
+    [[nodiscard]] Scene& scene() const { return owner().scene(); }
+    [[nodiscard]] Services& services() const;
+};
+
+}  // namespace ww

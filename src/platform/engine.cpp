@@ -1,0 +1,118 @@
+#include "platform/engine.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/animation.h"
+#include "platform/button.h"
+#include "platform/controller.h"
+#include "platform/debug_log.h"
+#include "platform/hit_test.h"
+#include "platform/scene.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "platform/video_player.h"
+
+namespace ww {
+
+std::string_view describe(ClickResult result) {
+    switch (result) {
+        case ClickResult::Clicked:
+            return "clicked";
+        case ClickResult::NoButton:
+            return "has no button";
+        case ClickResult::NotVisible:
+            return "is not visible";
+        case ClickResult::NotInteractable:
+            return "is not interactable";
+    }
+    return "?";
+}
+
+Engine::Engine(Scene& scene) : scene_(scene) {}
+
+void Engine::guarded(std::string_view where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        scene_.services().log.write("Exception in " + std::string(where) + ": " + e.what());
+    }
+}
+
+void Engine::start() {
+    // Controllers created while others start (none do today) are not started twice.
+    const auto controllers = scene_.controllers();
+    for (Controller* c : controllers) {
+        guarded(std::string(c->className()) + ".onCreate", [c] { c->onCreate(); });
+    }
+    for (Controller* c : controllers) {
+        guarded(std::string(c->className()) + ".onSceneStart", [c] { c->onSceneStart(); });
+    }
+    started_ = true;
+}
+
+void Engine::frame(double now, const std::function<void()>& deliverInput) {
+    Services& services = scene_.services();
+    const double before = services.clock.now();
+    services.clock.advanceTo(now);
+    lastDelta_ = services.clock.now() - before;
+
+    if (deliverInput) {
+        deliverInput();
+    }
+    services.scheduler.runDue([&](const std::exception& e) {
+        services.log.write(std::string("Exception in a delayed call: ") + e.what());
+    });
+    for (Controller* c : scene_.controllers()) {
+        guarded(std::string(c->className()) + ".onFrame", [c] { c->onFrame(); });
+    }
+    for (VideoPlayer* v : scene_.videoPlayers()) {
+        v->advance(lastDelta_);
+    }
+    for (Animation* a : scene_.animations()) {
+        a->advance(lastDelta_);
+    }
+    ++frames_;
+}
+
+void Engine::pause() {
+    for (Controller* c : scene_.controllers()) {
+        guarded(std::string(c->className()) + ".onPause", [c] { c->onPause(); });
+    }
+}
+
+void Engine::destroy() {
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    for (Controller* c : scene_.controllers()) {
+        guarded(std::string(c->className()) + ".onDestroy", [c] { c->onDestroy(); });
+    }
+    scene_.services().scheduler.clear();
+}
+
+ClickResult Engine::click(SceneObject& object) {
+    Button* button = object.get<Button>();
+    if (button == nullptr) {
+        return ClickResult::NoButton;
+    }
+    if (!object.isVisible()) {
+        return ClickResult::NotVisible;
+    }
+    if (!button->interactable()) {
+        return ClickResult::NotInteractable;
+    }
+    guarded("click on " + object.name(), [button] { button->click(); });
+    return ClickResult::Clicked;
+}
+
+SceneObject* Engine::tapAt(float x, float y) {
+    SceneObject* target = topmostTapTarget(scene_, x, y);
+    if (target == nullptr || click(*target) != ClickResult::Clicked) {
+        return nullptr;
+    }
+    return target;
+}
+
+}  // namespace ww

@@ -1,0 +1,59 @@
+// Runs the scene the way an engine does: the controllers' life cycle, the frame in its
+// fixed order, taps on buttons, and the rule that an exception escaping a handler, a
+// delayed call or a frame hook is written to the debug log while the game goes on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace ww {
+
+class Button;
+class Controller;
+class Scene;
+class SceneObject;
+
+enum class ClickResult { Clicked, NoButton, NotVisible, NotInteractable };
+
+[[nodiscard]] std::string_view describe(ClickResult result);
+
+class Engine {
+  public:
+    explicit Engine(Scene& scene);
+
+    // onCreate of every controller in build order, then onSceneStart of every controller.
+    void start();
+
+    // One frame at the given clock time (seconds since the run began): advance the clock,
+    // deliver input, run the due delayed calls, every onFrame in creation order, then
+    // advance videos and animations.
+    void frame(double now, const std::function<void()>& deliverInput = {});
+
+    void pause();
+    // onDestroy of every controller, then drop every pending delayed call.
+    void destroy();
+
+    // A tap on the object's button, as a player's: refused when the object is not
+    // visible, has no button or the button is not interactable.
+    ClickResult click(SceneObject& object);
+    // The same tap at a point of the reference layout: the topmost visible object there
+    // that takes taps decides. Returns the button's object, or nullptr.
+    SceneObject* tapAt(float x, float y);
+
+    // Runs fn as the engine runs every handler: an exception is logged, not propagated.
+    void guarded(std::string_view where, const std::function<void()>& fn);
+
+    [[nodiscard]] std::uint64_t frameCount() const { return frames_; }
+    [[nodiscard]] double lastFrameSeconds() const { return lastDelta_; }
+    [[nodiscard]] bool started() const { return started_; }
+
+  private:
+    Scene& scene_;
+    std::uint64_t frames_ = 0;
+    double lastDelta_ = 0.0;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace ww

@@ -1,0 +1,83 @@
+// The one scene: owns every scene object, sprite and clip, knows the controllers in
+// creation order and the players that the engine advances, and counts changes.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/string_hash.h"
+#include "platform/video_clip.h"
+
+namespace ww {
+
+class Animation;
+class Controller;
+class VideoPlayer;
+struct Services;
+
+class Scene {
+  public:
+    explicit Scene(Services& services);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    [[nodiscard]] Services& services() const { return services_; }
+
+    // Names are unique in the scene; a duplicate is a wiring fault and throws.
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    [[nodiscard]] SceneObject* find(std::string_view name) const;
+
+    // Every object in creation order, and the top-level objects in drawing order.
+    [[nodiscard]] const std::vector<SceneObject*>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
+
+    // Named sprites and clips live as long as the scene. sprite() makes one on first use.
+    Sprite& sprite(const std::string& name);
+    [[nodiscard]] Sprite* findSprite(std::string_view name) const;
+    VideoClip& clip(const std::string& name, long frameCount, double fps);
+    [[nodiscard]] const std::deque<Sprite>& sprites() const { return sprites_; }
+
+    [[nodiscard]] const std::vector<Controller*>& controllers() const { return controllers_; }
+    [[nodiscard]] const std::vector<VideoPlayer*>& videoPlayers() const { return videoPlayers_; }
+    [[nodiscard]] const std::vector<Animation*>& animations() const { return animations_; }
+
+    // A sprite or clip array field of a controller, listed for state dumps by name.
+    using ArrayNames = std::function<std::vector<std::string>()>;
+    void registerArray(std::string fieldName, ArrayNames names);
+    [[nodiscard]] const std::vector<std::pair<std::string, ArrayNames>>& arrays() const {
+        return arrays_;
+    }
+
+    // Bumped by every real change to what is on screen.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    void noteChange() { ++revision_; }
+
+  private:
+    friend class SceneObject;
+    void registerComponent(Component& component);
+
+    Services& services_;
+    std::vector<std::unique_ptr<SceneObject>> owned_;
+    std::vector<SceneObject*> objects_;
+    std::vector<SceneObject*> roots_;
+    std::unordered_map<std::string, SceneObject*, StringHash, std::equal_to<>> byName_;
+    std::deque<Sprite> sprites_;
+    std::unordered_map<std::string, Sprite*, StringHash, std::equal_to<>> spritesByName_;
+    std::deque<VideoClip> clips_;
+    std::vector<Controller*> controllers_;
+    std::vector<VideoPlayer*> videoPlayers_;
+    std::vector<Animation*> animations_;
+    std::vector<std::pair<std::string, ArrayNames>> arrays_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace ww

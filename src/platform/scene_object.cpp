@@ -1,0 +1,46 @@
+#include "platform/scene_object.h"
+
+#include "platform/scene.h"
+
+namespace ww {
+
+SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
+    : scene_(scene), name_(std::move(name)), parent_(parent) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::setShown(bool shown) {
+    if (shown != shown_) {
+        shown_ = shown;
+        scene_.noteChange();
+    }
+}
+
+bool SceneObject::isVisible() const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+        if (!o->shown_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::setRect(const Rect& rect) {
+    if (!(rect == rect_)) {
+        rect_ = rect;
+        scene_.noteChange();
+    }
+}
+
+void SceneObject::setBlocksInput(bool blocks) {
+    blocksInput_ = blocks;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    scene_.registerComponent(ref);
+}
+
+}  // namespace ww

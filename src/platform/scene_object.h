@@ -1,0 +1,80 @@
+// A node of the scene tree: a name, a shown flag, a layout rectangle, children and
+// components. Objects are created and owned by the Scene; everything else holds pointers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/rect.h"
+
+namespace ww {
+
+class Scene;
+
+class SceneObject {
+  public:
+    SceneObject(Scene& scene, std::string name, SceneObject* parent);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] Scene& scene() const { return scene_; }
+    [[nodiscard]] SceneObject* parent() const { return parent_; }
+    [[nodiscard]] const std::vector<SceneObject*>& children() const { return children_; }
+
+    // Its own flag.
+    void setShown(bool shown);
+    [[nodiscard]] bool isShown() const { return shown_; }
+    // It and every ancestor shown: what is drawn and what can be clicked.
+    [[nodiscard]] bool isVisible() const;
+
+    [[nodiscard]] const Rect& rect() const { return rect_; }
+    void setRect(const Rect& rect);
+
+    // A panel that swallows taps, so the controls behind it cannot be pressed. Buttons
+    // always take taps; everything else lets them through unless this is set.
+    void setBlocksInput(bool blocks);
+    [[nodiscard]] bool blocksInput() const { return blocksInput_; }
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+
+    // The first component of type T, or nullptr.
+    template <class T>
+    [[nodiscard]] T* get() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+        return components_;
+    }
+
+  private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> component);
+
+    Scene& scene_;
+    std::string name_;
+    SceneObject* parent_;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Rect rect_;
+    bool shown_ = true;
+    bool blocksInput_ = false;
+};
+
+}  // namespace ww

@@ -1,0 +1,28 @@
+// What the platform gives the controllers: clock, delayed calls, randomness, the store,
+// the debug log, the URL opener, the running platform and the ad service. One instance
+// per run, owned by the driver.
+#pragma once
+
+namespace ww {
+
+class AdService;
+class Clock;
+class DebugLog;
+class KeyValueStore;
+class Random;
+class RuntimePlatform;
+class Scheduler;
+class UrlOpener;
+
+struct Services {
+    Clock& clock;
+    Scheduler& scheduler;
+    Random& random;
+    KeyValueStore& store;
+    DebugLog& log;
+    UrlOpener& urls;
+    RuntimePlatform& runtime;
+    AdService* ads = nullptr;
+};
+
+}  // namespace ww

@@ -1,0 +1,99 @@
+// The inventory screen: two tabs, 52 card rows and 23 hero rows (name and count), and a
+// large view of a hero's picture.
+#include <string>
+
+#include "platform/scene.h"
+#include "scene/scene_builder.h"
+#include "scene/scene_kit.h"
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
+constexpr float kRowHeight = 50.0F;
+constexpr float kRowsTop = 330.0F;
+
+struct ItemRows {
+    const char* nameField;
+    std::vector<TextLabel*> MenuScript::*counts;
+    const char* countField;
+    int items;
+};
+
+// One row: the item's name on the left, its "x" count on the right.
+void addRow(SceneKit& kit, SceneObject& page, const std::string& nameLabel,
+            const std::string& countLabel, std::vector<TextLabel*>& counts, Rect row) {
+    const TextStyle nameStyle{28.0F, {1, 1, 1, 1}, TextAlign::Left, false, false};
+    const TextStyle countStyle{28.0F, {1.0F, 0.85F, 0.35F, 1.0F}, TextAlign::Right, true, false};
+    kit.label(nameLabel, &page, {row.x, row.y, row.w - 100.0F, row.h}, {}, nameStyle);
+    counts.push_back(&kit.label(countLabel, &page, {row.x + row.w - 100.0F, row.y, 100.0F, row.h},
+                                {}, countStyle));
+}
+
+}  // namespace
+
+void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
+    SceneObject& screen = kit.panel("Inventory_Bg", nullptr, kFullScreen);
+    menu.InventoryText =
+        &kit.label("InventoryText", &screen, {90.0F, 60.0F, 900.0F, 100.0F}, {}, titleStyle());
+
+    SceneObject& cards = kit.node("InventoryCardsPage", &screen, kFullScreen);
+    SceneObject& heroes = kit.node("InventoryHeroesPage", &screen, kFullScreen, false);
+
+    Button& cardsTab = kit.button("InventoryScript.BT_Konusi", &screen,
+                                  {60.0F, 190.0F, 470.0F, 110.0F}, [&cards, &heroes] {
+                                      cards.setShown(true);
+                                      heroes.setShown(false);
+                                  });
+    menu.Inventory_SwetKonusi_Text = &kit.label("Inventory_SwetKonusi_Text", &cardsTab.owner(),
+                                                {60.0F, 200.0F, 470.0F, 90.0F}, {}, captionStyle());
+    Button& heroesTab = kit.button("InventoryScript.BT_Heroes", &screen,
+                                   {550.0F, 190.0F, 470.0F, 110.0F}, [&cards, &heroes] {
+                                       cards.setShown(false);
+                                       heroes.setShown(true);
+                                   });
+    menu.Inventory_Heroes_Text = &kit.label("Inventory_Heroes_Text", &heroesTab.owner(),
+                                            {550.0F, 200.0F, 470.0F, 90.0F}, {}, captionStyle());
+
+    // Cards: 21 + 21 + 10 rows in two columns of 26.
+    const ItemRows cardRows[] = {
+        {"NickNames_Konusi_3", &MenuScript::CountCards_3Star, "CountCards_3Star", 21},
+        {"NickNames_Konusi_4", &MenuScript::CountCards_4Star, "CountCards_4Star", 21},
+        {"NickNames_Konusi_5", &MenuScript::CountCards_5Star, "CountCards_5Star", 10},
+    };
+    int slot = 0;
+    for (const ItemRows& rows : cardRows) {
+        for (int k = 0; k < rows.items; ++k, ++slot) {
+            const Rect row{30.0F + static_cast<float>(slot / 26) * 520.0F,
+                           kRowsTop + static_cast<float>(slot % 26) * kRowHeight, 500.0F,
+                           kRowHeight};
+            addRow(kit, cards, SceneKit::indexed(rows.nameField, k),
+                   SceneKit::indexed(rows.countField, k), menu.*rows.counts, row);
+        }
+    }
+
+    // Heroes: 13 + 10 rows on the left; each row shows its hero large on the right.
+    const ItemRows heroRows[] = {
+        {"NickNames_Heroes_4", &MenuScript::CountHeroes_4Star, "CountHeroes_4Star", 13},
+        {"NickNames_Heroes_5", &MenuScript::CountHeroes_5Star, "CountHeroes_5Star", 10},
+    };
+    slot = 0;
+    for (const ItemRows& rows : heroRows) {
+        for (int k = 0; k < rows.items; ++k, ++slot) {
+            const Rect row{30.0F, kRowsTop + static_cast<float>(slot) * 56.0F, 500.0F, 54.0F};
+            // The row is a button that the inventory controller binds to the large view.
+            kit.button(SceneKit::indexed("HeroRow", slot), &heroes, row, {}, "");
+            addRow(kit, heroes, SceneKit::indexed(rows.nameField, k),
+                   SceneKit::indexed(rows.countField, k), menu.*rows.counts, row);
+        }
+    }
+    kit.image("HeroToSeeImage", &heroes, {560.0F, 330.0F, 490.0F, 1300.0F}, "herofull_01");
+
+    kit.button("InventoryClose", &screen, {290.0F, 1760.0F, 500.0F, 120.0F},
+               [&screen] { screen.setShown(false); });
+    kit.label("InventoryCloseCaption", kit.scene().find("InventoryClose"),
+              {290.0F, 1770.0F, 500.0F, 100.0F}, "✕", captionStyle());
+}
+
+}  // namespace ww

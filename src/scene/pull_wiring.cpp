@@ -1,0 +1,37 @@
+#include "scene/pull_wiring.h"
+
+#include <array>
+
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+using TenPull = void (MenuScript::*)();
+constexpr std::array<TenPull, 8> kTenPulls{&MenuScript::Summon_x10,   &MenuScript::Summon_x10_2,
+                                           &MenuScript::Summon_x10_3, &MenuScript::Summon_x10_4,
+                                           &MenuScript::Summon_x10_5, &MenuScript::Summon_x10_6,
+                                           &MenuScript::Summon_x10_7, &MenuScript::Summon_x10_8};
+
+void startPull(MenuScript& menu, const std::function<void()>& pull) {
+    const int passesBefore = menu.countBillets;
+    pull();
+    // Every pull that starts spends at least one pass; a refused one spends nothing.
+    if (menu.countBillets < passesBefore) {
+        menu.BgLoot->setShown(false);
+        menu.BgSummonObj->setShown(true);
+    }
+}
+
+}  // namespace
+
+std::function<void()> singlePullAction(MenuScript& menu, int wish) {
+    return [&menu, wish] { startPull(menu, [&menu, wish] { menu.Summon(2 * wish - 2); }); };
+}
+
+std::function<void()> tenPullAction(MenuScript& menu, int wish) {
+    const TenPull pull = kTenPulls.at(static_cast<std::size_t>(wish - 1));
+    return [&menu, pull] { startPull(menu, [&menu, pull] { (menu.*pull)(); }); };
+}
+
+}  // namespace ww

@@ -1,0 +1,35 @@
+#include "scene/scene_builder.h"
+
+#include "platform/audio_source.h"
+#include "platform/scene.h"
+#include "platform/video_player.h"
+#include "scene/scene_kit.h"
+#include "state/menu_script.h"
+
+namespace ww {
+
+BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
+    SceneKit kit(scene);
+
+    // The main controller and the pull video's player share "Main Camera"; the player
+    // comes first because the controller takes it from its own object when created.
+    SceneObject& camera = kit.node("Main Camera", nullptr, {});
+    camera.add<VideoPlayer>();
+    MenuScript& menu = camera.add<MenuScript>();
+    menu.storeLink = settings.storeLink;
+    menu.communityLink = settings.communityLink;
+    menu.MenuMusic = &kit.node("MenuMusic", nullptr, {}).add<AudioSource>("menu_music");
+
+    bindMenuSprites(kit, menu);
+    buildMenuLayer(kit, menu);
+    buildPullLayer(kit, menu);
+    buildGridLayer(kit, menu);
+    buildInventoryScreen(kit, menu);
+    buildSettingsScreen(kit, menu);
+    buildMenuPanels(kit, menu);
+    buildPromptPanels(kit, menu, settings);
+    buildAdsLayer(kit, menu, settings);
+    return {&menu};
+}
+
+}  // namespace ww

@@ -1,0 +1,57 @@
+// Small factories the scene builder uses to make named objects with their components.
+// Every object is named after the controller field that holds it (arrays as Field[i]);
+// objects that no field holds get descriptive names of their own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/rect.h"
+#include "platform/scene.h"
+#include "platform/text_label.h"
+
+namespace ww {
+
+class SceneKit {
+  public:
+    explicit SceneKit(Scene& scene) : scene_(scene) {}
+
+    [[nodiscard]] Scene& scene() const { return scene_; }
+
+    [[nodiscard]] static std::string indexed(std::string_view field, int i) {
+        return std::string(field) + "[" + std::to_string(i) + "]";
+    }
+
+    SceneObject& node(const std::string& name, SceneObject* parent, Rect rect, bool shown = true);
+    // A full-size node that swallows taps, for panels and screens.
+    SceneObject& panel(const std::string& name, SceneObject* parent, Rect rect,
+                       const std::string& backdrop = "panel", bool shown = false);
+    TextLabel& label(const std::string& name, SceneObject* parent, Rect rect, std::string text = {},
+                     TextStyle style = {});
+    Image& image(const std::string& name, SceneObject* parent, Rect rect,
+                 const std::string& sprite = {}, Color color = {});
+    // A button with a picture; `caption` (optional) becomes a child label of that name.
+    Button& button(const std::string& name, SceneObject* parent, Rect rect,
+                   std::function<void()> onClick, const std::string& sprite = "button");
+
+    Sprite* sprite(const std::string& name) { return &scene_.sprite(name); }
+    // Sprites prefix01, prefix02, ... (two digits, numbering from `first`).
+    std::vector<Sprite*> numberedSprites(const std::string& prefix, int count, int first = 1);
+    // Lists a sprite array field for state dumps.
+    void listSprites(const std::string& field, const std::vector<Sprite*>& sprites);
+
+  private:
+    Scene& scene_;
+};
+
+// Text styles shared by the layers.
+TextStyle titleStyle();
+TextStyle bodyStyle();
+TextStyle captionStyle();
+TextStyle starStyle();
+
+}  // namespace ww

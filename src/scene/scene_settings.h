@@ -1,0 +1,19 @@
+// The settings of the scene, kept in one place: the ad service's game ids and test mode,
+// the banner position, and the two outside links of the prompts. The links point at this
+// project's own pages, not at any store listing.
+#pragma once
+
+#include <string>
+
+namespace ww {
+
+struct SceneSettings {
+    std::string androidGameId = "wishwell-android-0001";
+    std::string iOSGameId = "wishwell-ios-0001";
+    bool testMode = true;
+    int bannerPosition = 4;  // BOTTOM_CENTER: keeps the top bar free for the passes label
+    std::string storeLink = "https://wishwell.example.org/rate";
+    std::string communityLink = "https://wishwell.example.org/community";
+};
+
+}  // namespace ww

@@ -1,0 +1,72 @@
+// Restore when the controller is created, normalisation when the scene starts, save at
+// every pause.
+#include <string>
+
+#include "platform/debug_log.h"
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+#include "state/menu_script.h"
+#include "state/save_record.h"
+
+namespace ww {
+
+void MenuScript::onCreate() {
+    restoreState();
+}
+
+void MenuScript::onSceneStart() {
+    normaliseState();
+}
+
+void MenuScript::onPause() {
+    saveState();
+}
+
+void MenuScript::restoreState() {
+    BgSummon = owner().get<VideoPlayer>();
+
+    KeyValueStore& store = services().store;
+    const std::string key(kSaveKey);
+    if (!store.hasKey(key)) {
+        return;
+    }
+    const std::string text = store.getString(key, {});
+    QQXDave restored{};
+    RecordParse parse = parseRecord(text, restored);
+    if (!parse.readable) {
+        // The state keeps its initial values and the next save replaces the text.
+        services().log.write("QQXD: the stored text is not a readable record; starting fresh");
+        return;
+    }
+    for (auto& note : parse.notes) {
+        services().log.write(std::move(note));
+    }
+    qqxd = restored;
+    // Whatever the record holds becomes the state: nothing is tested or clamped here.
+#define WW_RESTORE_FIELD(type, name) name = qqxd.name;
+    WW_SAVE_RECORD_FIELDS(WW_RESTORE_FIELD)
+#undef WW_RESTORE_FIELD
+}
+
+void MenuScript::normaliseState() {
+    FirstLaunchBg->setShown(language == 0);
+    isSumOdinochni = false;
+    isSumTen = false;
+    FakeBg_1->setShown(false);
+    if (garantFiveStar == 0 || garantFiveStar == 1) {
+        garantFiveStar = 6;
+    }
+    if (garantFoStar == 0 || garantFoStar == 1) {
+        garantFoStar = 7;
+    }
+    SetStartBg();
+}
+
+void MenuScript::saveState() {
+#define WW_SAVE_FIELD(type, name) qqxd.name = name;
+    WW_SAVE_RECORD_FIELDS(WW_SAVE_FIELD)
+#undef WW_SAVE_FIELD
+    services().store.setString(std::string(kSaveKey), serialiseRecord(qqxd));
+}
+
+}  // namespace ww
