@@ -1,0 +1,300 @@
+// The platform model's own rules: visibility, bindings, delayed calls, players, the
+// random source, and how the engine survives a throwing controller.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/button.h"
+#include "platform/controller.h"
+#include "platform/hit_test.h"
+#include "platform/video_player.h"
+#include "platform_fixture.h"
+
+namespace ww {
+namespace {
+
+using testing::BareScene;
+
+TEST(SceneModel, VisibleMeansItAndEveryAncestorShown) {
+    BareScene s;
+    SceneObject& root = s.scene.create("root");
+    SceneObject& mid = s.scene.create("mid", &root);
+    SceneObject& leaf = s.scene.create("leaf", &mid);
+    EXPECT_TRUE(leaf.isVisible());
+    mid.setShown(false);
+    EXPECT_TRUE(leaf.isShown());
+    EXPECT_FALSE(leaf.isVisible());
+    EXPECT_TRUE(root.isVisible());
+    mid.setShown(true);
+    root.setShown(false);
+    EXPECT_FALSE(leaf.isVisible());
+    EXPECT_EQ(s.scene.find("mid"), &mid);
+    EXPECT_EQ(s.scene.find("nope"), nullptr);
+    EXPECT_THROW(s.scene.create("mid"), std::logic_error);
+}
+
+TEST(SceneModel, OnlyRealChangesCount) {
+    BareScene s;
+    SceneObject& o = s.scene.create("o");
+    const auto before = s.scene.revision();
+    o.setShown(true);
+    o.setRect({});
+    EXPECT_EQ(s.scene.revision(), before);
+    o.setShown(false);
+    EXPECT_EQ(s.scene.revision(), before + 1);
+}
+
+TEST(SceneModel, SpritesAreNamedOnceAndComparedByIdentity) {
+    BareScene s;
+    Sprite& a = s.scene.sprite("card3_01");
+    EXPECT_EQ(&s.scene.sprite("card3_01"), &a);
+    EXPECT_NE(&s.scene.sprite("card3_02"), &a);
+    EXPECT_EQ(s.scene.findSprite("card3_01"), &a);
+    EXPECT_EQ(s.scene.findSprite("none"), nullptr);
+}
+
+TEST(ButtonModel, BindingsAreAddedAndRemovedOneByOne) {
+    BareScene s;
+    Button& b = s.scene.create("b").add<Button>();
+    std::vector<int> calls;
+    const auto first = b.addBinding([&] { calls.push_back(1); });
+    b.addBinding([&] { calls.push_back(2); });
+    b.click();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(b.removeBinding(first));
+    EXPECT_FALSE(b.removeBinding(first));
+    calls.clear();
+    b.click();
+    EXPECT_EQ(calls, (std::vector<int>{2}));
+    EXPECT_EQ(b.bindingCount(), 1U);
+}
+
+TEST(SchedulerModel, DueCallsRunInDueOrderAndNeverInsideTheCallThatAsked) {
+    BareScene s;
+    std::vector<int> order;
+    s.scheduler.after(0.5, [&] { order.push_back(2); });
+    s.scheduler.after(0.2, [&] { order.push_back(1); });
+    s.scheduler.after(0.5, [&] {
+        order.push_back(3);
+        s.scheduler.after(0.0, [&] { order.push_back(4); });
+    });
+    const auto cancelled = s.scheduler.after(0.1, [&] { order.push_back(99); });
+    s.scheduler.cancel(cancelled);
+    for (int i = 0; i < 30; ++i) {  // half a second
+        s.frame();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    s.frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(SchedulerModel, ADelayOfPointEightRunsOnFrameFortyEight) {
+    BareScene s;
+    int ranAt = 0;
+    s.scheduler.after(0.8, [&] { ranAt = static_cast<int>(s.engine.frameCount()) + 1; });
+    for (int i = 0; i < 60; ++i) {
+        s.frame();
+    }
+    EXPECT_EQ(ranAt, 48);
+}
+
+TEST(SchedulerModel, CallsCancelledByAnEarlierCallOfTheSameFrameDoNotRun) {
+    BareScene s;
+    int owner = 0;
+    bool ran = false;
+    s.scheduler.after(0.1, [&] { s.scheduler.cancelOwner(&owner); });
+    s.scheduler.after(
+        0.1, [&] { ran = true; }, &owner);
+    for (int i = 0; i < 10; ++i) {
+        s.frame();
+    }
+    EXPECT_FALSE(ran);
+}
+
+TEST(VideoModel, PlaysUntilTheLastFrameAndEndsWhenMovedPastIt) {
+    BareScene s;
+    VideoPlayer& v = s.scene.create("v").add<VideoPlayer>();
+    EXPECT_FALSE(v.isPlaying());
+    v.play();
+    EXPECT_FALSE(v.isPlaying()) << "no clip, nothing to play";
+    VideoClip& clip = s.scene.clip("c", 30, 30.0);  // one second
+    v.setClip(&clip);
+    v.play();
+    int playingFrames = 0;
+    for (int i = 0; i < 120 && v.isPlaying(); ++i) {
+        s.frame();
+        ++playingFrames;
+    }
+    EXPECT_EQ(playingFrames, 60);
+    EXPECT_EQ(v.frame(), 30);
+    v.play();
+    EXPECT_TRUE(v.isPlaying());
+    v.setFrame(v.frameCount());
+    EXPECT_FALSE(v.isPlaying());
+    v.setTrackVolume(0, 0.25F);
+    v.setTrackVolume(5, 0.5F);
+    EXPECT_EQ(v.trackVolume(0), 0.25F);
+    EXPECT_EQ(v.trackVolume(5), 0.0F);
+}
+
+TEST(AnimationModel, PlaysNamedClipsFromTheStart) {
+    BareScene s;
+    Animation& a = s.scene.create("a").add<Animation>();
+    a.addClip("Slide", 0.5, AnimationMotion::SlideIn);
+    EXPECT_THROW(a.play("Missing"), std::invalid_argument);
+    EXPECT_FALSE(a.isPlaying());
+    a.play("Slide");
+    for (int i = 0; i < 15; ++i) {
+        s.frame();
+    }
+    EXPECT_TRUE(a.isPlaying());
+    a.play("Slide");
+    for (int i = 0; i < 29; ++i) {
+        s.frame();
+    }
+    EXPECT_TRUE(a.isPlaying()) << "restarted, so it runs its full half second again";
+    s.frame();
+    EXPECT_FALSE(a.isPlaying());
+    a.play("Slide");
+    a.stop();
+    EXPECT_FALSE(a.isPlaying());
+}
+
+TEST(AnimationModel, PlayOnShowStartsWhenTheObjectTurnsVisible) {
+    BareScene s;
+    SceneObject& panel = s.scene.create("panel");
+    panel.setShown(false);
+    Animation& a = s.scene.create("anim", &panel).add<Animation>();
+    a.addClip("In", 0.5, AnimationMotion::ScaleIn);
+    a.setPlayOnShow("In");
+    s.frame();
+    EXPECT_FALSE(a.isPlaying());
+    panel.setShown(true);
+    s.frame();
+    EXPECT_TRUE(a.isPlaying());
+}
+
+TEST(RandomSource, ASeedReplaysTheSameDrawsEverywhere) {
+    // Fixed values: the generator and the bounded range are ours, so these hold with
+    // every compiler and standard library. A change here breaks every recorded seed.
+    SeededRandom r(42);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) {
+        draws.push_back(r.range(0, 1000));
+    }
+    SeededRandom again(42);
+    for (int v : draws) {
+        EXPECT_EQ(again.range(0, 1000), v);
+    }
+    SeededRandom other(43);
+    int same = 0;
+    for (int v : draws) {
+        same += other.range(0, 1000) == v ? 1 : 0;
+    }
+    EXPECT_LT(same, 3);
+    EXPECT_EQ(draws, (std::vector<int>{83, 378, 680, 924, 991, 769, 719, 850}));
+}
+
+TEST(RandomSource, RangesAreHalfOpenAndCoverEveryValue) {
+    SeededRandom r(1);
+    std::vector<int> counts(6, 0);
+    for (int i = 0; i < 60000; ++i) {
+        const int v = r.range(1, 7);
+        ASSERT_GE(v, 1);
+        ASSERT_LT(v, 7);
+        ++counts[static_cast<std::size_t>(v - 1)];
+    }
+    for (int c : counts) {
+        EXPECT_NEAR(c, 10000, 500);
+    }
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 2), 5);
+    const int wide = r.range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    EXPECT_LT(wide, std::numeric_limits<int>::max());
+}
+
+TEST(RandomSource, ScriptedValuesComeFirstAndAreChecked) {
+    ScriptedRandom r(1);
+    r.queue(5);
+    r.queue(1000);
+    EXPECT_EQ(r.range(0, 1000), 5);
+    EXPECT_FALSE(r.fault());
+    EXPECT_EQ(r.range(0, 1000), 0);
+    ASSERT_TRUE(r.fault());
+    EXPECT_NE(r.fault()->find("0..999"), std::string::npos) << *r.fault();
+    r.clearFault();
+    const int v = r.range(0, 1000);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 1000);
+    EXPECT_FALSE(r.fault());
+}
+
+class Thrower final : public Controller {
+  public:
+    int frames = 0;
+    void onFrame() override {
+        ++frames;
+        throw std::out_of_range("index 12 is outside 0..9");
+    }
+    [[nodiscard]] std::string_view className() const override { return "Thrower"; }
+};
+
+TEST(EngineModel, AnExceptionIsLoggedAndTheGameGoesOn) {
+    BareScene s;
+    SceneObject& o = s.scene.create("o");
+    Thrower& t = o.add<Thrower>();
+    Button& b = o.add<Button>();
+    b.addBinding([] { throw std::runtime_error("bad click"); });
+    s.scheduler.after(0.0, [] { throw std::runtime_error("bad call"); });
+    s.engine.start();
+    s.frame();
+    s.frame();
+    EXPECT_EQ(t.frames, 2);
+    EXPECT_EQ(s.engine.click(o), ClickResult::Clicked);
+    EXPECT_TRUE(s.log.contains("Exception in Thrower.onFrame: index 12 is outside 0..9"));
+    EXPECT_TRUE(s.log.contains("Exception in click on o: bad click"));
+    EXPECT_TRUE(s.log.contains("Exception in a delayed call: bad call"));
+}
+
+TEST(EngineModel, ClicksNeedAVisibleInteractableButton) {
+    BareScene s;
+    SceneObject& parent = s.scene.create("parent");
+    SceneObject& o = s.scene.create("o", &parent);
+    EXPECT_EQ(s.engine.click(o), ClickResult::NoButton);
+    Button& b = o.add<Button>();
+    int clicks = 0;
+    b.addBinding([&] { ++clicks; });
+    parent.setShown(false);
+    EXPECT_EQ(s.engine.click(o), ClickResult::NotVisible);
+    parent.setShown(true);
+    b.setInteractable(false);
+    EXPECT_EQ(s.engine.click(o), ClickResult::NotInteractable);
+    b.setInteractable(true);
+    EXPECT_EQ(s.engine.click(o), ClickResult::Clicked);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(EngineModel, ATapGoesToTheTopmostTargetAndPanelsSwallowIt) {
+    BareScene s;
+    SceneObject& under = s.scene.create("under");
+    under.setRect({0, 0, 100, 100});
+    int underClicks = 0;
+    under.add<Button>().addBinding([&] { ++underClicks; });
+    SceneObject& panel = s.scene.create("panel");
+    panel.setRect({0, 0, 50, 50});
+    panel.setBlocksInput(true);
+    SceneObject& label = s.scene.create("label", &panel);
+    label.setRect({60, 60, 30, 30});  // not a target: taps go through it
+
+    EXPECT_EQ(s.engine.tapAt(10, 10), nullptr) << "the panel swallows it";
+    EXPECT_EQ(s.engine.tapAt(70, 70), &under);
+    panel.setShown(false);
+    EXPECT_EQ(s.engine.tapAt(10, 10), &under);
+    EXPECT_EQ(underClicks, 2);
+    EXPECT_EQ(topmostTapTarget(s.scene, 200, 200), nullptr);
+}
+
+}  // namespace
+}  // namespace ww
