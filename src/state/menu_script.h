@@ -302,6 +302,11 @@ class MenuScript final : public Controller {
     void refreshArrows();
     void runFrameLoop();
     void writeInterfaceTexts();
+    void writeAttemptsLabel();
+    void resetGarantOnGrid();
+    void writeCountLabels();
+    void offerKittens();
+    void watchPullVideo();
 
     // ---- warp/ ------------------------------------------------------------------------
 
