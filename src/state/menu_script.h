@@ -302,6 +302,11 @@ class MenuScript final : public Controller {
     void refreshArrows();
     void runFrameLoop();
     void writeInterfaceTexts();
+    void writeAttemptsLabel();
+    void resetGarantOnGrid();
+    void writeCountLabels();
+    void offerKittens();
+    void watchPullVideo();
 
     // ---- warp/ ------------------------------------------------------------------------
     // U(first..last): one draw of the random source, both ends included.
