@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/simulate.h"
 #include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
@@ -53,6 +54,9 @@ int runHeadless(const ww::Options& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "simulate") {
+        return ww::simulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
     const ww::ParsedOptions parsed = ww::parseOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << "wishwell: " << parsed.error << "\n\n" << ww::usageText();
