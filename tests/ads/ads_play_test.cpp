@@ -89,6 +89,23 @@ TEST_F(AdsPlay, APlayerWhoWatchesToTheEndGetsThePassesAndTheButtonComesBack) {
     EXPECT_EQ(count("Ad Loaded: Android_Rewarded"), 3);  // two first loads and the reload
 }
 
+TEST_F(AdsPlay, TheKittenOfferFollowsWhetherThePassesAdCanBeWatched) {
+    play("show NoBilletsBg\nframes 1\n");
+    EXPECT_TRUE(shown("kotytaPredloshenie"));  // no ad ready yet
+    play("wait 4.1\n");
+    ASSERT_TRUE(interactable("PassesAdButton"));
+    EXPECT_FALSE(shown("kotytaPredloshenie"));
+    play("click PassesAdButton\nframes 1\n");
+    EXPECT_TRUE(shown("kotytaPredloshenie"));  // the ad on screen took the button away
+    play("ads complete\nwait 1.1\n");
+    EXPECT_FALSE(shown("kotytaPredloshenie"));  // the next ad is ready
+
+    // With nothing to fill the ad, the kittens are the only offer.
+    start({});
+    play("ads nofill\nshow NoBilletsBg\nwait 30\n");
+    EXPECT_TRUE(shown("kotytaPredloshenie"));
+}
+
 TEST_F(AdsPlay, ClosingEarlyPaysNothingAndTheControllerStaysDead) {
     for (const char* how : {"click AdClose", "ads skip"}) {
         start({});
