@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +97,10 @@ TEST_F(XdgOpener, PassesTheLinkAsOneArgumentWithoutAShellAndNeverWaits) {
     openGate();
     reapAll(opener);
     EXPECT_EQ(opener.runningChildren(), 0U) << "the finished child was reaped";
+    // No child is left behind, not even as a zombie.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
     EXPECT_TRUE(log.lines().empty());
 }
 
