@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,9 @@ struct RewardCase {
     int before;
     int after;
     const char* rewardLine;
+    friend void PrintTo(const RewardCase& c, std::ostream* os) {
+        *os << c.name << " from " << c.before << " to " << c.after;
+    }
 };
 
 class RewardedAd : public ::testing::TestWithParam<RewardCase> {
