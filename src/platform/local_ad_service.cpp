@@ -102,9 +102,6 @@ void LocalAdService::attach(Scene& scene) {
     if (SceneObject* o = scene.find(ad_view::kHouseAd)) {
         view_.houseAd = o->get<Button>();
     }
-    if (view_.banner != nullptr) {
-        view_.bannerButton = view_.banner->get<Button>();
-    }
     if (view_.close != nullptr) {
         view_.closeBinding = view_.close->addBinding([this] { skipShowing(); });
     }
@@ -120,13 +117,6 @@ void LocalAdService::attach(Scene& scene) {
             }
         });
     }
-    if (view_.bannerButton != nullptr) {
-        view_.bannerBinding = view_.bannerButton->addBinding([this] {
-            if (bannerOnScreen_ && bannerCallbacks_.clicked) {
-                scheduler_.after(0.0, bannerCallbacks_.clicked, this);
-            }
-        });
-    }
     drawOverlay();
     drawBanner();
 }
@@ -137,9 +127,6 @@ void LocalAdService::detach() {
     }
     if (view_.houseAd != nullptr) {
         view_.houseAd->removeBinding(view_.houseAdBinding);
-    }
-    if (view_.bannerButton != nullptr) {
-        view_.bannerButton->removeBinding(view_.bannerBinding);
     }
     view_ = {};
 }

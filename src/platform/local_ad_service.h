@@ -43,7 +43,7 @@ inline constexpr std::string_view kHouseAdText = "AdHouseAdText";  // its line o
 inline constexpr std::string_view kCountdown = "AdCountdown";      // seconds left
 inline constexpr std::string_view kClose = "AdClose";              // ends the ad early
 inline constexpr std::string_view kTestLine = "AdTestLine";        // shown in test mode only
-inline constexpr std::string_view kBanner = "AdBanner";            // the banner strip
+inline constexpr std::string_view kBanner = "AdBanner";            // the banner strip, no taps
 }  // namespace ad_view
 
 class LocalAdService final : public AdService {
@@ -63,8 +63,9 @@ class LocalAdService final : public AdService {
     void setMode(LocalAdMode mode) { mode_ = mode; }
     [[nodiscard]] LocalAdMode mode() const { return mode_; }
 
-    // Finds the ad objects in the scene and takes the taps of the close control, the
-    // house ad and the banner. detach() gives them back; call it before the scene goes.
+    // Finds the ad objects in the scene and takes the taps of the close control and the
+    // house ad. detach() gives them back; call it before the scene goes. The banner takes
+    // no taps, so it never steals one from the game's controls under it.
     // Without an attached scene the service still answers, it just draws nothing.
     void attach(Scene& scene);
     void detach();
@@ -115,10 +116,8 @@ class LocalAdService final : public AdService {
         SceneObject* banner = nullptr;
         Button* close = nullptr;
         Button* houseAd = nullptr;
-        Button* bannerButton = nullptr;
         Button::BindingId closeBinding = 0;
         Button::BindingId houseAdBinding = 0;
-        Button::BindingId bannerBinding = 0;
     };
 
     [[nodiscard]] LoadAnswer answerForLoad(const std::string& placementId) const;

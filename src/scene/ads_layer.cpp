@@ -64,7 +64,6 @@ void buildOverlay(SceneKit& kit) {
         kit.node(std::string(ad_view::kBanner), nullptr,
                  {0.0F, 0.0F, LocalAdService::kBannerWidth, LocalAdService::kBannerHeight}, false);
     banner.add<Image>(kit.sprite("panel"));
-    banner.add<Button>();
     kit.label("AdBannerText", &banner,
               {0.0F, 20.0F, LocalAdService::kBannerWidth, LocalAdService::kBannerHeight - 40.0F},
               "WISHWELL · PLAY OFFLINE, PULL FOR FREE", captionStyle());

@@ -208,7 +208,7 @@ TEST_F(AdsPlay, TheInterstitialLogsExactlyWhatWentWrong) {
 }
 
 TEST_F(AdsPlay, TheBannerStripAppearsAtItsPositionOnceLoadedAndHidesOnRequest) {
-    play("wait 6.9\n");
+    play("frames 1\nclick FirstLaunchEn\nwait 6.9\n");
     EXPECT_FALSE(shown("AdBanner"));
     EXPECT_FALSE(game->log().contains("Banner loaded"));
     play("wait 0.1\n");
@@ -219,6 +219,10 @@ TEST_F(AdsPlay, TheBannerStripAppearsAtItsPositionOnceLoadedAndHidesOnRequest) {
     EXPECT_FLOAT_EQ(r.x, (kReferenceWidth - r.w) / 2.0F);
     EXPECT_FLOAT_EQ(r.y + r.h, kReferenceHeight);
     EXPECT_FLOAT_EQ(game->object("AdBannerText").rect().y, r.y + 20.0F);
+    // It covers the bottom of the menu's buttons but takes none of their taps.
+    SceneObject* tapped = game->engine().tapAt(600.0F, r.y + 30.0F);
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->name(), "SettingsButton");
 
     play("call BannerScr1.HideBannerAd\nframes 1\n");
     EXPECT_FALSE(shown("AdBanner"));
