@@ -8,6 +8,7 @@
 
 #include "app/options.h"
 #include "app/simulate.h"
+#include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 
@@ -50,8 +51,10 @@ int runHeadless(const ww::Options& options) {
     h.dataDir = options.dataDir;
     h.verbose = options.verbose;
     h.iOS = options.iOS;
+    h.ads = options.ads;
     ww::HeadlessGame game(h);
     ww::ScriptRunner runner(game, std::cout);
+    ww::installAdCommands(runner, game);
     if (!options.script) {
         std::istringstream demo(kDemoSession);
         return runner.run(demo, "demo", std::cerr);
