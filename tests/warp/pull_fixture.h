@@ -50,7 +50,7 @@ class PullFixture : public ::testing::Test {
         return image->sprite() != nullptr ? image->sprite()->name() : "";
     }
     static std::string numbered(std::string_view prefix, int n) {
-        char digits[8];
+        char digits[16];
         std::snprintf(digits, sizeof digits, "%02d", n);
         return std::string(prefix) + digits;
     }
