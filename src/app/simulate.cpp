@@ -78,8 +78,9 @@ class PullSession {
         const std::string n = std::to_string(options.wish);
         game_.frames(1);
         // The first-launch panel asks for a language; the report names items in English.
+        // The selector takes the wish 0-based, as its buttons pass it.
         game_.click("FirstLaunchEn");
-        menu_.ChangeWish(options.wish);
+        menu_.ChangeWish(options.wish - 1);
         game_.frames(2);
         pullOne_ = buttonOf("PullOne_" + n);
         pullTen_ = buttonOf("PullTen_" + n);

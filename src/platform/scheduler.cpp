@@ -48,9 +48,13 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
         }
     }
     tasks_.erase(kept, tasks_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Task& a, const Task& b) {
+    auto earlier = [](const Task& a, const Task& b) {
         return a.due < b.due || (a.due == b.due && a.id < b.id);
-    });
+    };
+    // Calls made at rising clock times with one delay are in order already.
+    if (!std::is_sorted(due.begin(), due.end(), earlier)) {
+        std::stable_sort(due.begin(), due.end(), earlier);
+    }
     running_ = true;
     for (auto& task : due) {
         const bool cancelled =
