@@ -18,6 +18,11 @@ std::string usageText() {
            "                     headless runs: 1)\n"
            "  --platform NAME    android (default) or ios: which ad placements are used\n"
            "  --verbose          echo the debug log to stderr\n"
+           "  --fullscreen       start full screen (F11 switches at any time)\n"
+           "  --render           headless: draw every frame with the game's renderer\n"
+           "  --measure-startup  open the window, print 'first frame: N ms', quit\n"
+           "  --redraw-always    present every frame even when nothing changed (for\n"
+           "                     comparing the idle cost)\n"
            "  -h, --help         this text\n"
            "  --version          the version\n";
 }
@@ -76,6 +81,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.iOS = *v == "ios";
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--render") {
+            o.render = true;
+        } else if (a == "--measure-startup") {
+            o.measureStartup = true;
+        } else if (a == "--redraw-always") {
+            o.redrawAlways = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else {
             parsed.error = "unknown option '" + a + "'";
             return parsed;
@@ -83,6 +96,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (o.mode == Options::Mode::Headless && !o.script) {
         parsed.error = "--headless needs --script FILE (or --script - for standard input)";
+    }
+    if (o.render && o.mode != Options::Mode::Headless) {
+        parsed.error = "--render goes with --headless --script FILE";
     }
     return parsed;
 }
