@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/simulate.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 
@@ -93,6 +94,9 @@ int runPlay(const ww::Options& options, std::chrono::steady_clock::time_point st
 int main(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "simulate") {
+        return ww::simulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
     const ww::ParsedOptions parsed = ww::parseOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << "wishwell: " << parsed.error << "\n\n" << ww::usageText();
