@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/simulate.h"
+#include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 
@@ -39,6 +40,7 @@ int runHeadless(const ww::Options& options) {
     h.dataDir = options.dataDir;
     h.verbose = options.verbose;
     h.iOS = options.iOS;
+    h.ads = options.ads;
 #ifdef WISHWELL_HAVE_DESKTOP
     // The renderer is made before the game so that it outlives it.
     std::unique_ptr<ww::Snapshot> snapshot;
@@ -52,6 +54,7 @@ int runHeadless(const ww::Options& options) {
     }
     ww::HeadlessGame game(h);
     ww::ScriptRunner runner(game, std::cout);
+    ww::installAdCommands(runner, game);
     if (snapshot) {
         ww::installDesktopCommands(runner, game, *snapshot, options.render);
     }
@@ -65,6 +68,7 @@ int runHeadless(const ww::Options& options) {
     }
     ww::HeadlessGame game(h);
     ww::ScriptRunner runner(game, std::cout);
+    ww::installAdCommands(runner, game);
     return runScript(runner, options);
 #endif
 }
@@ -77,6 +81,7 @@ int runPlay(const ww::Options& options, std::chrono::steady_clock::time_point st
     d.session.seed = options.seed ? *options.seed : std::random_device{}();
     d.session.verbose = options.verbose;
     d.session.iOS = options.iOS;
+    d.session.ads = options.ads;
     d.fullscreen = options.fullscreen;
     d.redrawAlways = options.redrawAlways;
     d.measureStartup = options.measureStartup;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_ad_service.h"
+
 namespace ww {
 
 struct Options {
@@ -23,6 +25,7 @@ struct Options {
     bool measureStartup = false;  // print the time to the first presented frame, quit
     bool redrawAlways = false;    // present every frame, even an unchanged one
     bool fullscreen = false;
+    LocalAdMode ads = LocalAdMode::Fill;
 };
 
 struct ParsedOptions {

@@ -37,15 +37,18 @@ DesktopSession::DesktopSession(const SessionOptions& options)
       urls_(log_),
       runtime_(options.iOS),
       scheduler_(clock_),
-      services_{clock_, scheduler_, random_, *store_, log_, urls_, runtime_},
+      ads_(clock_, scheduler_, options.ads),
+      services_{clock_, scheduler_, random_, *store_, log_, urls_, runtime_, &ads_},
       scene_(services_),
       engine_(scene_) {
     menu_ = buildScene(scene_, options.settings).menu;
+    ads_.attach(scene_);
     engine_.start();
 }
 
 DesktopSession::~DesktopSession() {
     engine_.destroy();
+    ads_.detach();
 }
 
 void DesktopSession::frame(double seconds, const std::function<void()>& deliverInput) {
@@ -59,6 +62,7 @@ void DesktopSession::quit() {
     quit_ = true;
     engine_.pause();
     engine_.destroy();
+    ads_.detach();
 }
 
 }  // namespace ww

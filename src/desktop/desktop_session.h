@@ -11,6 +11,7 @@
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
+#include "platform/local_ad_service.h"
 #include "platform/random.h"
 #include "platform/runtime_platform.h"
 #include "platform/scene.h"
@@ -28,6 +29,7 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     bool verbose = false;
     bool iOS = false;
+    LocalAdMode ads = LocalAdMode::Fill;
     SceneSettings settings;
 };
 
@@ -61,6 +63,7 @@ class DesktopSession {
     [[nodiscard]] const Clock& clock() const { return clock_; }
     [[nodiscard]] const Scheduler& scheduler() const { return scheduler_; }
     [[nodiscard]] DebugLog& log() { return log_; }
+    [[nodiscard]] LocalAdService& ads() { return ads_; }
 
   private:
     DebugLog log_;
@@ -70,6 +73,7 @@ class DesktopSession {
     RuntimePlatform runtime_;
     Clock clock_;
     Scheduler scheduler_;
+    LocalAdService ads_;
     Services services_;
     Scene scene_;
     Engine engine_;

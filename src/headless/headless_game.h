@@ -12,6 +12,7 @@
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
+#include "platform/local_ad_service.h"
 #include "platform/random.h"
 #include "platform/runtime_platform.h"
 #include "platform/scene.h"
@@ -29,6 +30,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
     bool verbose = false;                          // echo the debug log to stderr
     bool iOS = false;
+    LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;
 };
 
@@ -57,6 +59,8 @@ class HeadlessGame {
     [[nodiscard]] DebugLog& log() { return log_; }
     [[nodiscard]] KeyValueStore& store() { return *store_; }
     [[nodiscard]] double now() const { return run_->clock.now(); }
+    // This run's ad service; its mode carries over to the next run after restart().
+    [[nodiscard]] LocalAdService& ads() const { return run_->ads; }
     [[nodiscard]] const HeadlessOptions& options() const { return options_; }
 
     // The object of that name, or a std::invalid_argument naming it.
@@ -69,6 +73,7 @@ class HeadlessGame {
         explicit Run(HeadlessGame& game);
         Clock clock;
         Scheduler scheduler;
+        LocalAdService ads;
         Services services;
         Scene scene;
         Engine engine;
@@ -86,6 +91,7 @@ class HeadlessGame {
     std::unique_ptr<Run> run_;
     MenuScript* menu_ = nullptr;
     std::function<void()> afterFrame_;
+    LocalAdMode adsMode_;
 };
 
 }  // namespace ww

@@ -326,7 +326,12 @@ class MenuScript final : public Controller {
     // ---- presentation/ ----------------------------------------------------------------
 
     // ---- ads/ -------------------------------------------------------------------------
+    struct PromptRow;
+    [[nodiscard]] static const std::array<PromptRow, 2>& promptRows();
     void promptStep();
+    void startPromptTask(const PromptRow& row);
+    // A wait of that prompt is running; a further press then only opens the page again.
+    std::array<bool, 2> promptTaskWaiting_{};
 };
 
 }  // namespace ww

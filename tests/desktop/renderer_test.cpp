@@ -64,8 +64,8 @@ TEST_F(Rendering, TintComponentsAboveOneDrawAsOne) {
     Image& tab = *game.object("SettingsScript.BT_Konusi").get<Image>();
     // Sample inside the tab but away from its caption.
     const Rect r = tab.owner().rect();
-    const int x = static_cast<int>(r.x + 12);
-    const int y = static_cast<int>(r.y + 8);
+    const int x = static_cast<int>(r.x + 40);
+    const int y = static_cast<int>(r.y + r.h / 2);
     tab.setColor({0.0F, 1.0F, 0.0F, 0.4F});
     snapshot.render(game.scene());
     const Pixel one = at(snapshot.pixels(), x, y);
