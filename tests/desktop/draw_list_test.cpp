@@ -70,7 +70,8 @@ TEST(DrawList, TintsAreClampedWhenDrawnButKeptInTheModel) {
     game.object("Settings_Bg").setShown(true);
     Image& tab = *game.object("SettingsScript.BT_Konusi").get<Image>();
     tab.setColor({0.0F, 255.0F, -3.0F, 0.4F});
-    const DrawItem* item = pictureOf(buildDrawList(game.scene()), tab.owner());
+    const DrawList list = buildDrawList(game.scene());
+    const DrawItem* item = pictureOf(list, tab.owner());
     ASSERT_NE(item, nullptr);
     EXPECT_FLOAT_EQ(item->tint.r, 0.0F);
     EXPECT_FLOAT_EQ(item->tint.g, 1.0F);
