@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -67,6 +68,8 @@ class Window {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SdlSystem sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // fontconfig's look-up takes as long as opening the window: do both at once.
+        auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontChain>(); });
         int w = 0;
         int h = 0;
         windowSize(w, h);
@@ -90,7 +93,7 @@ class Window {
             std::cerr << "wishwell: cannot draw in the window: " << SDL_GetError() << "\n";
             return 1;
         }
-        fonts_ = std::make_unique<FontChain>();
+        fonts_ = fonts.get();
         draw_ = std::make_unique<Renderer>(renderer_.get(), *fonts_);
         session_ = std::make_unique<DesktopSession>(options_.session);
         mapper_ = std::make_unique<InputMapper>(session_->scene(), session_->engine());

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "content/picture.h"
@@ -21,7 +23,7 @@ namespace ww {
 namespace {
 
 // Pictures above this many bytes of textures make room by dropping the longest unused.
-constexpr std::size_t kSpriteBudgetBytes = 40U * 1024U * 1024U;
+constexpr std::size_t kSpriteBudgetBytes = 24U * 1024U * 1024U;
 // Texts unused for this many frames go once the cache holds more than kTextKeep.
 constexpr std::size_t kTextKeep = 400;
 constexpr std::uint64_t kTextIdleFrames = 120;
@@ -117,14 +119,30 @@ float Renderer::outputScale() const {
                     static_cast<float>(h) / kReferenceHeight);
 }
 
-Renderer::SpriteEntry* Renderer::spriteFor(const Sprite& sprite) {
-    auto it = sprites_.find(&sprite);
+Renderer::SpriteEntry* Renderer::spriteFor(const Sprite& sprite, const Rect& drawn, float scale) {
+    const content::Size natural = content::preferredSize(sprite.name());
+    const int level = levelFor(sprite, drawn, scale);
+    const SpriteKey key{&sprite, level};
+    auto it = sprites_.find(key);
+    if (it != sprites_.end() && it->second.name != sprite.name()) {
+        forget(it);
+        it = sprites_.end();
+    }
     if (it == sprites_.end()) {
-        const content::Size size = content::preferredSize(sprite.name());
-        const content::Picture pic = content::paintSprite(sprite.name(), size.width, size.height);
+        const int w = std::max(1, natural.width >> level);
+        const int h = std::max(1, natural.height >> level);
+        content::Picture pic;
+        if (auto ready = prepainted_.find(key); ready != prepainted_.end()) {
+            pic = std::move(ready->second);
+            prepainted_.erase(ready);
+        }
+        if (pic.width != w || pic.height != h) {
+            pic = content::paintSprite(sprite.name(), w, h);
+        }
         SpriteEntry e;
         e.width = pic.width;
         e.height = pic.height;
+        e.name = sprite.name();
         e.opaque = true;
         for (std::size_t i = 3; i < pic.rgba.size(); i += 4) {
             if (pic.rgba[i] != 255) {
@@ -139,10 +157,77 @@ Renderer::SpriteEntry* Renderer::spriteFor(const Sprite& sprite) {
         ++stats_.spritesPainted;
         spriteBytes_ +=
             static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height) * 4U;
-        it = sprites_.emplace(&sprite, e).first;
+        it = sprites_.emplace(key, std::move(e)).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
+}
+
+int Renderer::levelFor(const Sprite& sprite, const Rect& drawn, float scale) {
+    const content::Size natural = content::preferredSize(sprite.name());
+    int level = 0;
+    while (level < 3 && drawn.w * scale * 2.0F <= static_cast<float>(natural.width >> level) &&
+           drawn.h * scale * 2.0F <= static_cast<float>(natural.height >> level)) {
+        ++level;
+    }
+    return level;
+}
+
+void Renderer::prepaint(const DrawList& list, std::size_t first, float scale) {
+    struct Job {
+        SpriteKey key;
+        std::string name;
+        int w, h;
+        content::Picture picture;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const DrawItem& it = list.items[i];
+        if (it.kind != DrawKind::Picture) {
+            continue;
+        }
+        const SpriteKey key{it.sprite, levelFor(*it.sprite, it.rect, scale)};
+        const auto cached = sprites_.find(key);
+        if (cached != sprites_.end() && cached->second.name == it.sprite->name()) {
+            continue;
+        }
+        const bool queued =
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; });
+        if (!queued) {
+            const content::Size natural = content::preferredSize(it.sprite->name());
+            jobs.push_back({key,
+                            it.sprite->name(),
+                            std::max(1, natural.width >> key.level),
+                            std::max(1, natural.height >> key.level),
+                            {}});
+        }
+    }
+    if (jobs.size() < 2) {
+        return;  // one picture is painted where it is drawn
+    }
+    std::atomic<std::size_t> next{0};
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, 2U);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < std::min<std::size_t>(workers, jobs.size()); ++t) {
+        pool.emplace_back([&] {
+            for (std::size_t j = next++; j < jobs.size(); j = next++) {
+                jobs[j].picture = content::paintSprite(jobs[j].name, jobs[j].w, jobs[j].h);
+            }
+        });
+    }
+    for (std::thread& t : pool) {
+        t.join();
+    }
+    for (Job& j : jobs) {
+        prepainted_[j.key] = std::move(j.picture);
+    }
+}
+
+void Renderer::forget(SpriteMap::iterator it) {
+    spriteBytes_ -= static_cast<std::size_t>(it->second.width) *
+                    static_cast<std::size_t>(it->second.height) * 4U;
+    SDL_DestroyTexture(it->second.texture);
+    sprites_.erase(it);
 }
 
 Renderer::TextEntry* Renderer::textFor(const DrawItem& item, float scale) {
@@ -202,8 +287,8 @@ SDL_Texture* Renderer::clipFor(const std::string& name, long frame) {
     return e.texture;
 }
 
-void Renderer::drawPicture(const DrawItem& item) {
-    SpriteEntry* e = spriteFor(*item.sprite);
+void Renderer::drawPicture(const DrawItem& item, float scale) {
+    SpriteEntry* e = spriteFor(*item.sprite, item.rect, scale);
     if (e == nullptr) {
         return;
     }
@@ -277,17 +362,18 @@ void Renderer::draw(const DrawList& list) {
         if (it.kind != DrawKind::Picture || it.tint.a < 1.0F || !coversScreen(it.rect)) {
             continue;
         }
-        const SpriteEntry* e = spriteFor(*it.sprite);
+        const SpriteEntry* e = spriteFor(*it.sprite, it.rect, scale);
         if (e != nullptr && e->opaque) {
             first = i;
             break;
         }
     }
+    prepaint(list, first, scale);
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& it = list.items[i];
         switch (it.kind) {
             case DrawKind::Picture:
-                drawPicture(it);
+                drawPicture(it, scale);
                 break;
             case DrawKind::ClipFrame:
                 drawClip(it);
@@ -301,6 +387,7 @@ void Renderer::draw(const DrawList& list) {
         }
         ++stats_.itemsDrawn;
     }
+    prepainted_.clear();
     trimCaches();
 }
 
@@ -326,10 +413,7 @@ void Renderer::trimCaches() {
         if (oldest == sprites_.end()) {
             break;  // everything is on screen now
         }
-        spriteBytes_ -= static_cast<std::size_t>(oldest->second.width) *
-                        static_cast<std::size_t>(oldest->second.height) * 4U;
-        SDL_DestroyTexture(oldest->second.texture);
-        sprites_.erase(oldest);
+        forget(oldest);
     }
 }
 

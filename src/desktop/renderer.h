@@ -7,6 +7,9 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "content/picture.h"
 
 #include "desktop/draw_list.h"
 
@@ -50,6 +53,17 @@ class Renderer {
         int height = 0;
         bool opaque = false;
         std::uint64_t lastUsed = 0;
+        std::string name;  // a sprite of a later scene can reuse a freed address
+    };
+    struct SpriteKey {
+        const Sprite* sprite;
+        int level;
+        friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
+    };
+    struct SpriteKeyHash {
+        std::size_t operator()(const SpriteKey& k) const {
+            return std::hash<const void*>()(k.sprite) ^ static_cast<std::size_t>(k.level);
+        }
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -62,10 +76,18 @@ class Renderer {
         long frame = -1;
     };
 
-    SpriteEntry* spriteFor(const Sprite& sprite);
+    // The sprite painted at its natural size, or at a half, quarter or eighth of it when it
+    // is drawn that small (the selector thumbnails): painting is the costly part.
+    SpriteEntry* spriteFor(const Sprite& sprite, const Rect& drawn, float scale);
     TextEntry* textFor(const DrawItem& item, float scale);
     SDL_Texture* clipFor(const std::string& name, long frame);
-    void drawPicture(const DrawItem& item);
+    using SpriteMap = std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash>;
+    [[nodiscard]] static int levelFor(const Sprite& sprite, const Rect& drawn, float scale);
+    // Paints on worker threads every picture of the list from `first` on that is not
+    // cached yet (a first frame or a new screen needs many at once).
+    void prepaint(const DrawList& list, std::size_t first, float scale);
+    void forget(SpriteMap::iterator it);
+    void drawPicture(const DrawItem& item, float scale);
     void drawClip(const DrawItem& item);
     void drawSlider(const DrawItem& item);
     void drawText(const DrawItem& item, float scale);
@@ -73,7 +95,8 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     FontChain& fonts_;
-    std::unordered_map<const Sprite*, SpriteEntry> sprites_;
+    SpriteMap sprites_;
+    std::unordered_map<SpriteKey, content::Picture, SpriteKeyHash> prepainted_;
     std::size_t spriteBytes_ = 0;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<std::string, ClipEntry> clips_;
