@@ -56,6 +56,9 @@ void HeadlessGame::frames(long count) {
     for (long i = 0; i < count; ++i) {
         ++run_->frame;
         run_->engine.frame(static_cast<double>(run_->frame) / kFramesPerSecond);
+        if (afterFrame_) {
+            afterFrame_();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,8 @@ class HeadlessGame {
     void pause();
     // Ends this run without a pause and starts a new one on the same store.
     void restart();
+    // Called after every frame (a renderer drawing each one); empty for none.
+    void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
 
     [[nodiscard]] MenuScript& menu() const { return *menu_; }
     [[nodiscard]] Scene& scene() const { return run_->scene; }
@@ -87,6 +90,7 @@ class HeadlessGame {
     RuntimePlatform runtime_;
     std::unique_ptr<Run> run_;
     MenuScript* menu_ = nullptr;
+    std::function<void()> afterFrame_;
     LocalAdMode adsMode_;
 };
 
