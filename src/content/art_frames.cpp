@@ -205,7 +205,7 @@ void drawGlow(Canvas& c, int kind) {
                 const float longRays = std::pow(std::fabs(fastCos(ang * 4.0f + 0.39f)), 30.0f);
                 const float fade = clamp01(1 - d);
                 a = std::exp(-d * d * 14.0f) + 0.35f * std::exp(-d * d * 3.5f) * fade +
-                    (0.55f * rays + 0.6f * longRays) * fade * fade;
+                    (0.6f * rays + 0.8f * longRays) * fade * std::sqrt(fade);
             }
             a = clamp01(a);
             if (kind == 0) {
