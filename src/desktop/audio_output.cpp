@@ -8,10 +8,7 @@
 
 // The sounds arrive with the content module's synthesiser; until it is in the tree the
 // device runs and mixes silence.
-#if __has_include("content/sound.h")
 #include "content/sound.h"
-#define WISHWELL_HAVE_SOUNDS 1
-#endif
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
 
@@ -78,16 +75,11 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::synthesise(std::vector<std::string> clipNames) {
-    std::vector<std::int16_t> music;
+    std::vector<std::int16_t> music = content::synthMenuMusic(kSampleRate);
     std::map<std::string, std::vector<std::int16_t>> clips;
-#ifdef WISHWELL_HAVE_SOUNDS
-    music = content::synthMenuMusic(kSampleRate);
     for (const std::string& name : clipNames) {
         clips.emplace(name, content::synthClipSound(name, kSampleRate));
     }
-#else
-    (void)clipNames;
-#endif
     SDL_LockAudioDevice(device_);
     music_ = std::move(music);
     clips_ = std::move(clips);

@@ -123,10 +123,6 @@ class Walker {
         }
         if (const VideoSurface* surface = object.get<VideoSurface>()) {
             const VideoPlayer* player = surface->player();
-            if (player == nullptr && object.scene().videoPlayers().size() == 1) {
-                // A surface bound before its player existed: the scene has only the one.
-                player = object.scene().videoPlayers().front();
-            }
             if (player != nullptr && player->clip() != nullptr) {
                 DrawItem item;
                 item.kind = DrawKind::ClipFrame;

@@ -12,10 +12,7 @@
 #include "content/picture.h"
 // The clips arrive with the content module's clip painter; until it is in the tree the
 // clip surface stays dark (the reveal after it is unaffected).
-#if __has_include("content/clips.h")
 #include "content/clips.h"
-#define WISHWELL_HAVE_CLIPS 1
-#endif
 #include "desktop/text_layout.h"
 #include "platform/sprite.h"
 
@@ -269,18 +266,10 @@ SDL_Texture* Renderer::clipFor(const std::string& name, long frame) {
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
     if (e.frame != frame) {
-#ifdef WISHWELL_HAVE_CLIPS
         const content::Picture pic = content::paintClipFrame(name, frame, kClipWidth, kClipHeight);
         if (pic.width == kClipWidth && pic.height == kClipHeight) {
             SDL_UpdateTexture(e.texture, nullptr, pic.rgba.data(), kClipWidth * 4);
         }
-#else
-        if (e.frame < 0) {
-            const std::vector<std::uint8_t> dark(
-                static_cast<std::size_t>(kClipWidth) * kClipHeight * 4, 0);
-            SDL_UpdateTexture(e.texture, nullptr, dark.data(), kClipWidth * 4);
-        }
-#endif
         e.frame = frame;
         ++stats_.clipFramesPainted;
     }

@@ -203,7 +203,10 @@ TEST(Sprites, FramesAreHollowAndPathIconsAreLightGlyphsOnClear) {
         for (std::size_t j = i + 1; j < masks.size(); ++j) EXPECT_GT(meanAbsDiff(masks[i], masks[j]), 0.08) << "path " << i << " vs " << j;
 }
 
-TEST(Sprites, GlowsAreNeutralCentredAndOnlyTheRadiantOneHasRays) {
+// The three-star glow is tinted cyan by the game and the four-star one is drawn as is, so
+// the soft glow is neutral. The five-star tint clamps to plain white when drawn, so the
+// radiant glow carries its gold itself.
+TEST(Sprites, GlowsAreCentredTheSoftOneNeutralAndOnlyTheRadiantOneGoldWithRays) {
     double angularSpread[2];
     for (int kind = 0; kind < 2; ++kind) {
         const std::string name = "glow_" + std::to_string(kind);
@@ -213,9 +216,17 @@ TEST(Sprites, GlowsAreNeutralCentredAndOnlyTheRadiantOneHasRays) {
         EXPECT_EQ(px(p, 255, 128)[3], 0) << name;
         for (std::size_t i = 0; i < p.rgba.size(); i += 4)
             if (p.rgba[i + 3] > 8) {
-                ASSERT_EQ(p.rgba[i], p.rgba[i + 1]) << name << " tinted";
-                ASSERT_EQ(p.rgba[i + 1], p.rgba[i + 2]) << name << " tinted";
+                if (kind == 0) {
+                    ASSERT_EQ(p.rgba[i], p.rgba[i + 1]) << name << " tinted";
+                    ASSERT_EQ(p.rgba[i + 1], p.rgba[i + 2]) << name << " tinted";
+                } else {
+                    ASSERT_GE(p.rgba[i], p.rgba[i + 2]) << name << " not gold";
+                }
             }
+        if (kind == 1) {
+            const auto* centre = px(p, 128, 128);
+            EXPECT_GT(centre[0] - centre[2], 40) << "the radiant glow is gold at its heart";
+        }
         // Alpha around a circle: flat for a soft glow, strongly varying across rays.
         double s = 0, s2 = 0;
         for (int k = 0; k < 720; ++k) {
