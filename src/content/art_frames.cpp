@@ -201,8 +201,11 @@ void drawGlow(Canvas& c, int kind) {
             } else {
                 // Radiant: a hot core, a halo and 16 tapered rays of two lengths.
                 const float ang = fastAtan2(dy, dx);
-                const float rays = std::pow(std::fabs(fastCos(ang * 8.0f)), 12.0f);
-                const float longRays = std::pow(std::fabs(fastCos(ang * 4.0f + 0.39f)), 30.0f);
+                // Powers by repeated squaring: |cos|^12 and |cos|^32 shape the rays.
+                const float c8 = fastCos(ang * 8.0f), c4 = fastCos(ang * 4.0f + 0.39f);
+                const float r2 = c8 * c8, r4 = r2 * r2, l2 = c4 * c4, l4 = l2 * l2, l8 = l4 * l4, l16 = l8 * l8;
+                const float rays = r4 * r4 * r4;
+                const float longRays = l16 * l16;
                 const float fade = clamp01(1 - d);
                 a = std::exp(-d * d * 14.0f) + 0.35f * std::exp(-d * d * 3.5f) * fade +
                     (0.6f * rays + 0.8f * longRays) * fade * std::sqrt(fade);
