@@ -21,11 +21,13 @@
 
 namespace ww {
 
+class FileOps;
 class MenuScript;
 
 struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
+    FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
     bool verbose = false;                          // echo the debug log to stderr
     bool iOS = false;
     SceneSettings settings;
@@ -55,6 +57,9 @@ class HeadlessGame {
     [[nodiscard]] KeyValueStore& store() { return *store_; }
     [[nodiscard]] double now() const { return run_->clock.now(); }
     [[nodiscard]] const HeadlessOptions& options() const { return options_; }
+    // False when a data folder was given but cannot hold a store: the game then plays on
+    // with the in-memory store, and saves nothing.
+    [[nodiscard]] bool savesToFile() const { return savesToFile_; }
 
     // The object of that name, or a std::invalid_argument naming it.
     [[nodiscard]] SceneObject& object(std::string_view name) const;
@@ -82,6 +87,7 @@ class HeadlessGame {
     RuntimePlatform runtime_;
     std::unique_ptr<Run> run_;
     MenuScript* menu_ = nullptr;
+    bool savesToFile_ = false;
 };
 
 }  // namespace ww
