@@ -173,7 +173,11 @@ std::string FileStore::encode(const std::map<std::string, std::string>& values) 
     }
     const std::string body =
         j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return header(body) + body;
+    return withHeader(body);
+}
+
+std::string FileStore::withHeader(std::string_view body) {
+    return header(body) + std::string(body);
 }
 
 std::optional<std::map<std::string, std::string>> FileStore::decode(std::string_view bytes) {

@@ -65,6 +65,8 @@ class FileStore final : public KeyValueStore {
     // they are not an intact store file). Exposed for tests and fuzzing.
     static std::string encode(const std::map<std::string, std::string>& values);
     static std::optional<std::map<std::string, std::string>> decode(std::string_view bytes);
+    // `body` behind the header that makes it an intact file (whatever the body holds).
+    static std::string withHeader(std::string_view body);
 
   private:
     struct ReadResult {
