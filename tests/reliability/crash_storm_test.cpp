@@ -56,6 +56,10 @@ Opened openStore(const std::filesystem::path& folder) {
     FileStore store(folder, log);
     MenuScript::QQXDave record{};
     (void)parseRecord(store.getString(std::string(kSaveKey), {}), record);
+    const std::int64_t ready = 0;
+    if (::write(ackFd, &ready, sizeof ready) != sizeof ready) {
+        ::_exit(3);
+    }
     for (std::int64_t n = record.countBillets + 1;; ++n) {
         record.countBillets = static_cast<int>(n);
         store.setString(std::string(kSaveKey), serialiseRecord(record));
@@ -85,13 +89,19 @@ TEST(CrashStorm, AKilledSaveNeverTearsTheFileNorLosesAnAcknowledgedSave) {
             saveUntilKilled(tmp.path(), fds[1]);
         }
         ::close(fds[1]);
+        // Most kills count from the moment the child has opened the store, so that they
+        // land among its saves however slow the machine is; the rest may land anywhere,
+        // opening included.
+        std::int64_t ack = -1;
+        if (i % 8 != 0) {
+            ASSERT_EQ(::read(fds[0], &ack, sizeof ack), static_cast<ssize_t>(sizeof ack));
+        }
         ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
 
-        std::int64_t ack = 0;
         std::int64_t lastAck = 0;
         while (::read(fds[0], &ack, sizeof ack) == sizeof ack) {
             lastAck = ack;
