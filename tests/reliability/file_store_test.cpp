@@ -12,6 +12,7 @@
 
 #include "platform/debug_log.h"
 #include "platform/file_store.h"
+#include "state/save_record.h"
 #include "temp_folder.h"
 
 namespace ww {
@@ -75,8 +76,10 @@ TEST(FileStore, ValuesSurviveReopeningAndThePreviousFileBecomesTheBackup) {
 }
 
 TEST(FileStore, EveryTruncationAndEverySingleBitFlipOfAFileIsDetected) {
-    const std::string file = FileStore::encode(kNewer);
-    ASSERT_EQ(FileStore::decode(file), kNewer);
+    // A store as the game leaves it: one saved record under "QQXD".
+    const Values saved{{"QQXD", serialiseRecord(MenuScript::QQXDave{})}};
+    const std::string file = FileStore::encode(saved);
+    ASSERT_EQ(FileStore::decode(file), saved);
     int damaged = 0;
     for (std::size_t cut = 0; cut < file.size(); ++cut) {
         EXPECT_FALSE(FileStore::decode(file.substr(0, cut))) << "cut at " << cut;
