@@ -17,6 +17,8 @@ std::string usageText() {
            "  --seed N           seed of the pulls' random source (default: from the clock;\n"
            "                     headless runs: 1)\n"
            "  --platform NAME    android (default) or ios: which ad placements are used\n"
+           "  --ads MODE         how the game's own ad service answers: fill (default),\n"
+           "                     nofill, fail-init or fail-show\n"
            "  --verbose          echo the debug log to stderr\n"
            "  -h, --help         this text\n"
            "  --version          the version\n";
@@ -74,6 +76,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.iOS = *v == "ios";
+        } else if (a == "--ads") {
+            const std::string* v = value("fill, nofill, fail-init or fail-show");
+            if (v == nullptr) {
+                return parsed;
+            }
+            const auto mode = parseLocalAdMode(*v);
+            if (!mode) {
+                parsed.error = "--ads is fill, nofill, fail-init or fail-show, not '" + *v + "'";
+                return parsed;
+            }
+            o.ads = *mode;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else {

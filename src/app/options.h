@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/local_ad_service.h"
+
 namespace ww {
 
 struct Options {
@@ -18,6 +20,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool verbose = false;
     bool iOS = false;
+    LocalAdMode ads = LocalAdMode::Fill;
 };
 
 struct ParsedOptions {

@@ -11,12 +11,18 @@ namespace ww {
 
 HeadlessGame::Run::Run(HeadlessGame& game)
     : scheduler(clock),
-      services{clock, scheduler, game.random_, *game.store_, game.log_, game.urls_, game.runtime_},
+      ads(clock, scheduler, game.adsMode_),
+      services{clock,     scheduler,  game.random_,  *game.store_,
+               game.log_, game.urls_, game.runtime_, &ads},
       scene(services),
       engine(scene) {}
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : options_(std::move(options)), random_(options_.seed), urls_(log_), runtime_(options_.iOS) {
+    : options_(std::move(options)),
+      random_(options_.seed),
+      urls_(log_),
+      runtime_(options_.iOS),
+      adsMode_(options_.ads) {
     log_.setEcho(options_.verbose);
     if (options_.dataDir) {
         const std::string problem = FileStore::prepareFolder(*options_.dataDir);
@@ -45,12 +51,15 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::begin() {
     run_ = std::make_unique<Run>(*this);
     menu_ = buildScene(run_->scene, options_.settings).menu;
+    run_->ads.attach(run_->scene);
     run_->engine.start();
 }
 
 void HeadlessGame::end() {
     if (run_) {
         run_->engine.destroy();
+        run_->ads.detach();
+        adsMode_ = run_->ads.mode();
         run_.reset();
         menu_ = nullptr;
     }

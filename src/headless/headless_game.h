@@ -11,6 +11,7 @@
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
+#include "platform/local_ad_service.h"
 #include "platform/random.h"
 #include "platform/runtime_platform.h"
 #include "platform/scene.h"
@@ -30,6 +31,7 @@ struct HeadlessOptions {
     FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
     bool verbose = false;                          // echo the debug log to stderr
     bool iOS = false;
+    LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;
 };
 
@@ -56,6 +58,8 @@ class HeadlessGame {
     [[nodiscard]] DebugLog& log() { return log_; }
     [[nodiscard]] KeyValueStore& store() { return *store_; }
     [[nodiscard]] double now() const { return run_->clock.now(); }
+    // This run's ad service; its mode carries over to the next run after restart().
+    [[nodiscard]] LocalAdService& ads() const { return run_->ads; }
     [[nodiscard]] const HeadlessOptions& options() const { return options_; }
     // False when a data folder was given but cannot hold a store: the game then plays on
     // with the in-memory store, and saves nothing.
@@ -71,6 +75,7 @@ class HeadlessGame {
         explicit Run(HeadlessGame& game);
         Clock clock;
         Scheduler scheduler;
+        LocalAdService ads;
         Services services;
         Scene scene;
         Engine engine;
@@ -88,6 +93,7 @@ class HeadlessGame {
     std::unique_ptr<Run> run_;
     MenuScript* menu_ = nullptr;
     bool savesToFile_ = false;
+    LocalAdMode adsMode_;
 };
 
 }  // namespace ww

@@ -33,18 +33,28 @@ void Scheduler::cancelOwner(const void* owner) {
 void Scheduler::runDue(const std::function<void(const std::exception&)>& onError) {
     const double now = clock_.now() + kTimeEpsilon;
     const TaskId firstLater = nextId_;
+    // One pass: the due calls move out, the others close up in their order. (Erasing
+    // one by one made a frame with thousands of due calls quadratic.)
     std::vector<Task> due;
-    for (auto it = tasks_.begin(); it != tasks_.end();) {
+    auto kept = tasks_.begin();
+    for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
         if (it->due <= now && it->id < firstLater) {
             due.push_back(std::move(*it));
-            it = tasks_.erase(it);
         } else {
-            ++it;
+            if (kept != it) {
+                *kept = std::move(*it);
+            }
+            ++kept;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Task& a, const Task& b) {
+    tasks_.erase(kept, tasks_.end());
+    auto earlier = [](const Task& a, const Task& b) {
         return a.due < b.due || (a.due == b.due && a.id < b.id);
-    });
+    };
+    // Calls made at rising clock times with one delay are in order already.
+    if (!std::is_sorted(due.begin(), due.end(), earlier)) {
+        std::stable_sort(due.begin(), due.end(), earlier);
+    }
     running_ = true;
     for (auto& task : due) {
         const bool cancelled =

@@ -1,10 +1,11 @@
 // The inventory screen: two tabs, 52 card rows and 23 hero rows (name and count), and a
-// large view of a hero's picture.
+// large view of a hero's picture, with the InventoryScript that fills in the names.
 #include <string>
 
 #include "platform/scene.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
+#include "screens/inventory_script.h"
 #include "state/menu_script.h"
 
 namespace ww {
@@ -14,8 +15,11 @@ constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
 constexpr float kRowHeight = 50.0F;
 constexpr float kRowsTop = 330.0F;
 
+constexpr int kHeroPictures = 23;
+
 struct ItemRows {
     const char* nameField;
+    std::vector<TextLabel*> InventoryScript::*names;
     std::vector<TextLabel*> MenuScript::*counts;
     const char* countField;
     int items;
@@ -23,10 +27,12 @@ struct ItemRows {
 
 // One row: the item's name on the left, its "x" count on the right.
 void addRow(SceneKit& kit, SceneObject& page, const std::string& nameLabel,
-            const std::string& countLabel, std::vector<TextLabel*>& counts, Rect row) {
+            const std::string& countLabel, std::vector<TextLabel*>& names,
+            std::vector<TextLabel*>& counts, Rect row) {
     const TextStyle nameStyle{28.0F, {1, 1, 1, 1}, TextAlign::Left, false, false};
     const TextStyle countStyle{28.0F, {1.0F, 0.85F, 0.35F, 1.0F}, TextAlign::Right, true, false};
-    kit.label(nameLabel, &page, {row.x, row.y, row.w - 100.0F, row.h}, {}, nameStyle);
+    names.push_back(
+        &kit.label(nameLabel, &page, {row.x, row.y, row.w - 100.0F, row.h}, {}, nameStyle));
     counts.push_back(&kit.label(countLabel, &page, {row.x + row.w - 100.0F, row.y, 100.0F, row.h},
                                 {}, countStyle));
 }
@@ -35,32 +41,44 @@ void addRow(SceneKit& kit, SceneObject& page, const std::string& nameLabel,
 
 void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     SceneObject& screen = kit.panel("Inventory_Bg", nullptr, kFullScreen);
+    InventoryScript& inventory = screen.add<InventoryScript>();
+    inventory.Inventory_Bg = &screen;
     menu.InventoryText =
         &kit.label("InventoryText", &screen, {90.0F, 60.0F, 900.0F, 100.0F}, {}, titleStyle());
 
     SceneObject& cards = kit.node("InventoryCardsPage", &screen, kFullScreen);
     SceneObject& heroes = kit.node("InventoryHeroesPage", &screen, kFullScreen, false);
 
+    // A tab shows its page and asks the controller to mark it as the current one.
     Button& cardsTab = kit.button("InventoryScript.BT_Konusi", &screen,
-                                  {60.0F, 190.0F, 470.0F, 110.0F}, [&cards, &heroes] {
+                                  {60.0F, 190.0F, 470.0F, 110.0F}, [&cards, &heroes, &inventory] {
                                       cards.setShown(true);
                                       heroes.setShown(false);
+                                      inventory.ChangeBtInventory(0);
                                   });
     menu.Inventory_SwetKonusi_Text = &kit.label("Inventory_SwetKonusi_Text", &cardsTab.owner(),
                                                 {60.0F, 200.0F, 470.0F, 90.0F}, {}, captionStyle());
     Button& heroesTab = kit.button("InventoryScript.BT_Heroes", &screen,
-                                   {550.0F, 190.0F, 470.0F, 110.0F}, [&cards, &heroes] {
+                                   {550.0F, 190.0F, 470.0F, 110.0F}, [&cards, &heroes, &inventory] {
                                        cards.setShown(false);
                                        heroes.setShown(true);
+                                       inventory.ChangeBtInventory(1);
                                    });
     menu.Inventory_Heroes_Text = &kit.label("Inventory_Heroes_Text", &heroesTab.owner(),
                                             {550.0F, 200.0F, 470.0F, 90.0F}, {}, captionStyle());
+    inventory.BT_Konusi = cardsTab.owner().get<Image>();
+    inventory.BT_Heroes = heroesTab.owner().get<Image>();
+    // The screen opens on the cards page, so that tab starts as the current one.
+    inventory.ChangeBtInventory(0);
 
     // Cards: 21 + 21 + 10 rows in two columns of 26.
     const ItemRows cardRows[] = {
-        {"NickNames_Konusi_3", &MenuScript::CountCards_3Star, "CountCards_3Star", 21},
-        {"NickNames_Konusi_4", &MenuScript::CountCards_4Star, "CountCards_4Star", 21},
-        {"NickNames_Konusi_5", &MenuScript::CountCards_5Star, "CountCards_5Star", 10},
+        {"NickNames_Konusi_3", &InventoryScript::NickNames_Konusi_3, &MenuScript::CountCards_3Star,
+         "CountCards_3Star", 21},
+        {"NickNames_Konusi_4", &InventoryScript::NickNames_Konusi_4, &MenuScript::CountCards_4Star,
+         "CountCards_4Star", 21},
+        {"NickNames_Konusi_5", &InventoryScript::NickNames_Konusi_5, &MenuScript::CountCards_5Star,
+         "CountCards_5Star", 10},
     };
     int slot = 0;
     for (const ItemRows& rows : cardRows) {
@@ -69,26 +87,36 @@ void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
                            kRowsTop + static_cast<float>(slot % 26) * kRowHeight, 500.0F,
                            kRowHeight};
             addRow(kit, cards, SceneKit::indexed(rows.nameField, k),
-                   SceneKit::indexed(rows.countField, k), menu.*rows.counts, row);
+                   SceneKit::indexed(rows.countField, k), inventory.*rows.names, menu.*rows.counts,
+                   row);
         }
     }
 
     // Heroes: 13 + 10 rows on the left; each row shows its hero large on the right.
     const ItemRows heroRows[] = {
-        {"NickNames_Heroes_4", &MenuScript::CountHeroes_4Star, "CountHeroes_4Star", 13},
-        {"NickNames_Heroes_5", &MenuScript::CountHeroes_5Star, "CountHeroes_5Star", 10},
+        {"NickNames_Heroes_4", &InventoryScript::NickNames_Heroes_4, &MenuScript::CountHeroes_4Star,
+         "CountHeroes_4Star", 13},
+        {"NickNames_Heroes_5", &InventoryScript::NickNames_Heroes_5, &MenuScript::CountHeroes_5Star,
+         "CountHeroes_5Star", 10},
     };
     slot = 0;
     for (const ItemRows& rows : heroRows) {
         for (int k = 0; k < rows.items; ++k, ++slot) {
             const Rect row{30.0F, kRowsTop + static_cast<float>(slot) * 56.0F, 500.0F, 54.0F};
             // The row is a button that the inventory controller binds to the large view.
-            kit.button(SceneKit::indexed("HeroRow", slot), &heroes, row, {}, "");
+            kit.button(
+                SceneKit::indexed("HeroRow", slot), &heroes, row,
+                [&inventory, slot] { inventory.SeeHeroFullHD(slot); }, "");
             addRow(kit, heroes, SceneKit::indexed(rows.nameField, k),
-                   SceneKit::indexed(rows.countField, k), menu.*rows.counts, row);
+                   SceneKit::indexed(rows.countField, k), inventory.*rows.names, menu.*rows.counts,
+                   row);
         }
     }
-    kit.image("HeroToSeeImage", &heroes, {560.0F, 330.0F, 490.0F, 1300.0F}, "herofull_01");
+    // The large pictures follow the hero rows: the four-star heroes, then the five-star.
+    inventory.HeroToSeeSprites = kit.numberedSprites("herofull_", kHeroPictures);
+    kit.listSprites("HeroToSeeSprites", inventory.HeroToSeeSprites);
+    inventory.HeroToSeeImage =
+        &kit.image("HeroToSeeImage", &heroes, {560.0F, 330.0F, 490.0F, 1300.0F}, "herofull_01");
 
     kit.button("InventoryClose", &screen, {290.0F, 1760.0F, 500.0F, 120.0F},
                [&screen] { screen.setShown(false); });

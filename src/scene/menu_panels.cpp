@@ -5,6 +5,7 @@
 #include "platform/scene.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
+#include "screens/kitten_slideshow.h"
 #include "state/menu_script.h"
 
 namespace ww {
@@ -70,7 +71,14 @@ void buildMenuPanels(SceneKit& kit, MenuScript& menu) {
     // The kitten slideshow.
     SceneObject& cats = kit.panel("CatBg", nullptr, kFullScreen, "star_field");
     menu.CatBg = &cats;
-    kit.image("KittenPhoto", &cats, {90.0F, 360.0F, 900.0F, 1100.0F}, "kitten_1");
+    KittenSlideshow& slideshow = cats.add<KittenSlideshow>();
+    slideshow.CatBg = &cats;
+    slideshow.KittenPhoto =
+        &kit.image("KittenPhoto", &cats, {90.0F, 360.0F, 900.0F, 1100.0F}, "kitten_1");
+    for (int i = 1; i <= 6; ++i) {
+        slideshow.KittenSprites.push_back(kit.sprite("kitten_" + std::to_string(i)));
+    }
+    kit.listSprites("KittenSprites", slideshow.KittenSprites);
     kit.button("CatClose", &cats, {290.0F, 1600.0F, 500.0F, 140.0F},
                [&cats] { cats.setShown(false); });
     kit.label("CatCloseCaption", kit.scene().find("CatClose"), {290.0F, 1620.0F, 500.0F, 100.0F},

@@ -1,9 +1,11 @@
 // The settings screen: a sound tab with the volume slider and icon, a language tab with
-// the three language buttons.
+// the three language buttons, and the SettingsScript that carries the volume.
 #include "platform/scene.h"
 #include "platform/slider.h"
+#include "platform/video_player.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
+#include "screens/settings_script.h"
 #include "state/menu_script.h"
 
 namespace ww {
@@ -13,6 +15,12 @@ constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
 
 void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
     SceneObject& screen = kit.panel("Settings_Bg", nullptr, kFullScreen);
+    SettingsScript& settings = screen.add<SettingsScript>();
+    settings.Settings_Bg = &screen;
+    // The pull video plays on "Main Camera"; the main controller takes it only when it is
+    // created, so the settings take it from the object itself.
+    settings.BgSummon = kit.scene().find("Main Camera")->get<VideoPlayer>();
+    settings.MenuMusic = menu.MenuMusic;
     menu.SettingsBgText =
         &kit.label("SettingsBgText", &screen, {90.0F, 60.0F, 900.0F, 100.0F}, {}, titleStyle());
 
@@ -20,23 +28,33 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
     SceneObject& lang = kit.node("SettingsLanguagePage", &screen, kFullScreen, false);
 
     Button& soundTab = kit.button("SettingsScript.BT_Konusi", &screen,
-                                  {60.0F, 190.0F, 470.0F, 110.0F}, [&sound, &lang] {
+                                  {60.0F, 190.0F, 470.0F, 110.0F}, [&sound, &lang, &settings] {
                                       sound.setShown(true);
                                       lang.setShown(false);
+                                      settings.ChangeBtSettings(0);
                                   });
     menu.MusicText = &kit.label("MusicText", &soundTab.owner(), {60.0F, 200.0F, 470.0F, 90.0F}, {},
                                 captionStyle());
     Button& langTab = kit.button("SettingsScript.BT_Heroes", &screen,
-                                 {550.0F, 190.0F, 470.0F, 110.0F}, [&sound, &lang] {
+                                 {550.0F, 190.0F, 470.0F, 110.0F}, [&sound, &lang, &settings] {
                                      sound.setShown(false);
                                      lang.setShown(true);
+                                     settings.ChangeBtSettings(1);
                                  });
     menu.YasicText = &kit.label("YasicText", &langTab.owner(), {550.0F, 200.0F, 470.0F, 90.0F}, {},
                                 captionStyle());
 
-    kit.image("SoundImage", &sound, {90.0F, 560.0F, 160.0F, 160.0F}, "sound_on");
+    settings.BT_Konusi = soundTab.owner().get<Image>();
+    settings.BT_Heroes = langTab.owner().get<Image>();
+    // The screen opens on the sound page, so that tab starts as the current one.
+    settings.ChangeBtSettings(0);
+
+    settings.SoundSprites = {kit.sprite("sound_off"), kit.sprite("sound_on")};
+    kit.listSprites("SoundSprites", settings.SoundSprites);
+    settings.SoundImage =
+        &kit.image("SoundImage", &sound, {90.0F, 560.0F, 160.0F, 160.0F}, "sound_on");
     SceneObject& slider = kit.node("SoundSlider", &sound, {290.0F, 590.0F, 700.0F, 100.0F});
-    slider.add<Slider>();
+    settings.SoundSlider = &slider.add<Slider>();
     slider.add<Image>(kit.sprite("slider_track"));
 
     menu.ChoseLangText =

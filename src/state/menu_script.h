@@ -302,13 +302,36 @@ class MenuScript final : public Controller {
     void refreshArrows();
     void runFrameLoop();
     void writeInterfaceTexts();
+    void writeAttemptsLabel();
+    void resetGarantOnGrid();
+    void writeCountLabels();
+    void offerKittens();
+    void watchPullVideo();
 
     // ---- warp/ ------------------------------------------------------------------------
+    // U(first..last): one draw of the random source, both ends included.
+    int rollBetween(int first, int last);
+    void writeDrawLog(std::string line);
+    void singlePull(const WishRow& wish);
+    void tenPull(const WishRow& wish);
+    void tenPullStep(const WishRow& wish);
+    // Raises maxDropRare for one roll of a ten-pull, against the thresholds as they stand.
+    void foldIntoMaxDropRare(int roll);
+    // SetSum with the batch's best rarity, the cover, and the delayed WaitSumExit.
+    void startPullVideo();
+    void drawFiveStar(const WishRow& wish, bool tenPullStep);
+    void drawFourStar(const WishRow& wish, bool tenPullStep);
+    void drawThreeStar(bool tenPullStep);
 
     // ---- presentation/ ----------------------------------------------------------------
 
     // ---- ads/ -------------------------------------------------------------------------
+    struct PromptRow;
+    [[nodiscard]] static const std::array<PromptRow, 2>& promptRows();
     void promptStep();
+    void startPromptTask(const PromptRow& row);
+    // A wait of that prompt is running; a further press then only opens the page again.
+    std::array<bool, 2> promptTaskWaiting_{};
 };
 
 }  // namespace ww

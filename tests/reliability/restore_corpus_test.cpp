@@ -71,8 +71,9 @@ Outcome throughReader(std::string_view text) {
 Outcome throughGame(HeadlessGame& game, const std::string& text) {
     game.store().setString(std::string(kSaveKey), text);
     game.log().takeNew();
+    // Right after the start, before any frame: what the restore (and the normalisation of
+    // the scene start) made of the text, before the frame loop pays out any reward.
     game.restart();
-    game.frames(1);
     const MenuScript& menu = game.menu();
     Outcome o;
     o.record = menu.record();

@@ -158,16 +158,22 @@ TEST(StoreFaults, TheGamePlaysOnThroughAFailingDiskAndSavesOnceItIsBack) {
     game.pause();
     game.frames(120);
     game.pause();
-    const auto lines = game.log().takeNew();
-    EXPECT_EQ(lines.size(), 2U);
-    for (const auto& line : lines) {
-        EXPECT_EQ(line.rfind("Store: could not save (open: ", 0), 0U) << line;
+    int storeLines = 0;
+    for (const auto& line : game.log().takeNew()) {
+        EXPECT_EQ(line.find("Exception"), std::string::npos) << line;
+        if (line.rfind("Store:", 0) == 0) {
+            ++storeLines;
+            EXPECT_EQ(line.rfind("Store: could not save (open: ", 0), 0U) << line;
+        }
     }
+    EXPECT_EQ(storeLines, 2);
     EXPECT_EQ(game.menu().countBillets, 321);
 
     ops.disarm();
     game.pause();
-    EXPECT_TRUE(game.log().takeNew().empty());
+    for (const auto& line : game.log().takeNew()) {
+        EXPECT_EQ(line.rfind("Store:", 0), std::string::npos) << line;
+    }
     game.restart();
     EXPECT_EQ(game.menu().countBillets, 321);
 }

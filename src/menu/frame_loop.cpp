@@ -1,0 +1,121 @@
+// The menu frame loop: every frame the menu is rewritten from the state, so an operation
+// only has to change a field. The loop also resets the pity after a ten-pull grid with a
+// five-star, offers the kitten slideshow, and notices the end of the pull video.
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "menu/label_write.h"
+#include "platform/audio_source.h"
+#include "state/menu_script.h"
+#include "state/saturating.h"
+
+namespace ww {
+namespace {
+
+// The 75 collection counters in item order: three-star cards, four-star cards, four-star
+// heroes, five-star heroes, five-star cards; the same order as the label arrays below.
+constexpr std::array<int MenuScript::*, 75> kCounters{
+#define WW_COUNTER_MEMBER(type, name) &MenuScript::name,
+    WW_COLLECTION_COUNTERS(WW_COUNTER_MEMBER)
+#undef WW_COUNTER_MEMBER
+};
+
+struct CountLabels {
+    std::vector<TextLabel*> MenuScript::*labels;
+    std::size_t items;
+};
+
+constexpr std::array<CountLabels, 5> kCountLabels{{
+    {&MenuScript::CountCards_3Star, 21},
+    {&MenuScript::CountCards_4Star, 21},
+    {&MenuScript::CountHeroes_4Star, 13},
+    {&MenuScript::CountHeroes_5Star, 10},
+    {&MenuScript::CountCards_5Star, 10},
+}};
+
+constexpr int kRestingFiveStar = 6;
+constexpr int kRestingFourStar = 7;
+constexpr int kKittenReward = 40;
+
+}  // namespace
+
+void MenuScript::onFrame() {
+    runFrameLoop();
+}
+
+void MenuScript::runFrameLoop() {
+    resetGarantOnGrid();
+    refreshSelectors();
+    writeCountLabels();
+    offerKittens();
+    promptStep();
+    writeInterfaceTexts();
+    writeNumber(*countBilletText, {}, countBillets);
+    CheckMenuBgToChangeButtons();
+    watchPullVideo();
+}
+
+void MenuScript::resetGarantOnGrid() {
+    if (!GetLootBgEndx10->isShown()) {
+        return;
+    }
+    // Each roll is held against the threshold as it stands, so after a reset the rest of
+    // the rolls are compared with the resting value.
+    for (int roll : randomDrop_First) {
+        if (roll <= garantFiveStar) {
+            garantFiveStar = kRestingFiveStar;
+            garantFoStar = kRestingFourStar;
+        }
+    }
+}
+
+void MenuScript::writeCountLabels() {
+    std::size_t counter = 0;
+    for (const CountLabels& group : kCountLabels) {
+        const std::vector<TextLabel*>& labels = this->*group.labels;
+        for (std::size_t k = 0; k < group.items; ++k, ++counter) {
+            writeNumber(*labels.at(k), "x", this->*kCounters[counter]);
+        }
+    }
+}
+
+void MenuScript::offerKittens() {
+    if (NoBilletsBg->isShown()) {
+        kotytaPredloshenie->setShown(!IsWatchingCat && !SeeBilletsButton->interactable());
+    }
+}
+
+void MenuScript::watchPullVideo() {
+    if (bgSummonClip) {
+        if (!BgSummon->isPlaying()) {
+            BgSummon->setClip(nullptr);
+            BgLoot->setShown(true);
+            bgSummonClip = false;
+        }
+        // The skip button and the mute stay for this one frame; the next frame lifts them.
+        SkipBg->setShown(true);
+        MenuMusic->setMute(true);
+    } else {
+        SkipBg->setShown(false);
+        MenuMusic->setMute(false);
+    }
+}
+
+void MenuScript::WatchSlideShowCats() {
+    if (IsWatchingCat) {
+        return;
+    }
+    NoBilletsBg->setShown(false);
+    CatBg->setShown(true);
+    IsWatchingCat = true;
+    addSaturating(countBillets, kKittenReward);
+}
+
+void MenuScript::SkipVideo() {
+    if (BgSummon->isPlaying()) {
+        BgSummon->setFrame(BgSummon->frameCount());
+    }
+}
+
+}  // namespace ww

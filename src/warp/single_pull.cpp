@@ -1,0 +1,109 @@
+// A press on a pull button: the dispatch of Summon, the single pull of every wish, and
+// the start of the pull clip shared with the ten-pull.
+#include <string>
+
+#include "platform/debug_log.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/services.h"
+#include "state/menu_script.h"
+#include "state/saturating.h"
+#include "warp/wish_table.h"
+
+namespace ww {
+namespace {
+
+// Rolls are 0..999; these bound the four- and three-star ranges.
+constexpr int kRollCount = 1000;
+constexpr int kLastFourStarRoll = 51;
+constexpr int kLastStep = 15;
+constexpr double kMenuHideDelay = 0.8;
+
+}  // namespace
+
+int MenuScript::rollBetween(int first, int last) {
+    return services().random.range(first, last + 1);
+}
+
+void MenuScript::writeDrawLog(std::string line) {
+    services().log.write(std::move(line));
+}
+
+void MenuScript::Summon(int i) {
+    // The panel starts on the card display; a hero's picture switches it over.
+    BookAnimObj->setShown(true);
+    LootHeroesObj->setShown(false);
+    if (i < 0 || i > kLastStep) {
+        return;
+    }
+    const WishRow& wish = wishRow(i / 2 + 1);
+    if (i % 2 == 0) {
+        singlePull(wish);
+    } else {
+        tenPullStep(wish);
+    }
+}
+
+void MenuScript::singlePull(const WishRow& wish) {
+    // Passes are tested before attempts: with neither left, the passes panel shows.
+    if (countBillets < 1) {
+        NoBilletsBg->setShown(true);
+        return;
+    }
+    if (wish.tenPullAttempts > 0 && countStartWarp < 1) {
+        NoPopitkiBg->setShown(true);
+        return;
+    }
+    addSaturating(countBillets, -1);
+    if (wish.tenPullAttempts > 0) {
+        addSaturating(countStartWarp, -1);
+    }
+    this->*wish.singleFlag = true;
+    addSaturating(this->*wish.pulls, 1);
+
+    // The thresholds move first, so this pull already counts towards the pity.
+    CheckUpGarant();
+    const int roll = services().random.range(0, kRollCount);
+    randomDrop_First[0] = roll;
+
+    // Three separate tests: with thresholds as the game keeps them exactly one holds.
+    if (roll <= garantFiveStar) {
+        maxDropRare = 2;
+        drawFiveStar(wish, false);
+    }
+    if (garantFoStar <= roll && roll <= kLastFourStarRoll) {
+        if (maxDropRare != 2) {
+            maxDropRare = 1;
+        }
+        drawFourStar(wish, false);
+    }
+    if (roll > kLastFourStarRoll) {
+        if (maxDropRare != 1 && maxDropRare != 2) {
+            maxDropRare = 0;
+        }
+        drawThreeStar(false);
+    }
+    startPullVideo();
+}
+
+void MenuScript::startPullVideo() {
+    SetSum(maxDropRare);
+    FakeBg_1->setShown(true);
+    services().scheduler.after(
+        kMenuHideDelay, [this] { WaitSumExit(); }, this);
+}
+
+void MenuScript::SetSum(int i) {
+    if (i >= 0 && i <= 2) {
+        BgSummon->setClip(SumVideo.at(static_cast<std::size_t>(i)));
+    }
+    BgSummon->play();
+    bgSummonClip = true;
+}
+
+void MenuScript::WaitSumExit() {
+    MenuBg->setShown(false);
+    FakeBg_1->setShown(true);
+}
+
+}  // namespace ww

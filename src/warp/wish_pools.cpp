@@ -1,0 +1,129 @@
+// The draws of the wishes' pools once the rarity of a result is known: which numbers are
+// drawn, in which order, and which item they give. Every draw is one call of the random
+// source, so this order is what a scripted roll answers. All wishes share these routines;
+// the rows of the wish table hold what differs.
+#include <string>
+
+#include "presentation/item_catalogue.h"
+#include "state/menu_script.h"
+#include "warp/wish_table.h"
+
+namespace ww {
+namespace {
+
+constexpr int kThreeStarCards = 21;
+constexpr int kFourStarCards = 21;
+
+// Picture and name: the name operation is what counts the item.
+void showPictureAndName(MenuScript& menu, const ItemShow& show, int n) {
+    (menu.*show.picture)(n - 1);
+    (menu.*show.name)(n);
+}
+
+void showPath(MenuScript& menu, const ItemShow& show, int n) {
+    menu.SetLootPath(catalogue::pathIndex(show.itemClass, n));
+}
+
+// The plain show of an item: picture, name, star line, path icon.
+void showItem(MenuScript& menu, const ItemShow& show, int n) {
+    showPictureAndName(menu, show, n);
+    menu.SetLootStar(show.stars);
+    showPath(menu, show, n);
+}
+
+void writeGridCell(MenuScript& menu, const ItemShow& show, bool tenPullStep) {
+    if (tenPullStep) {
+        menu.WriteThisCard(show.hero ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+void MenuScript::drawThreeStar(bool tenPullStep) {
+    const int n = rollBetween(1, kThreeStarCards);
+    showItem(*this, kThreeStarCard, n);
+    writeDrawLog(std::to_string(n));
+    writeGridCell(*this, kThreeStarCard, tenPullStep);
+}
+
+void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
+    const bool hero = rollBetween(0, 1) == 1;
+    const ItemShow& show = hero ? *wish.fourStarHero : kFourStarCard;
+    const RateUp& rateUp = hero ? wish.heroRateUp : wish.cardRateUp;
+    const int n = rollBetween(1, hero ? wish.fourStarHeroes : kFourStarCards);
+    const bool rateUpPick = rateUp.show != nullptr && rollBetween(1, 2) == 2;
+    writeDrawLog((hero ? "Hero: " : "Cards: ") + std::to_string(n));
+
+    if (rateUpPick) {
+        SetLootStar(4);
+        const int item = rateUp.items.at(static_cast<std::size_t>(rollBetween(1, 3) - 1));
+        showPictureAndName(*this, *rateUp.show, item);
+        // The pick shows its own item's path icon; without it the panel and the grid cell
+        // would keep the icon of the previous result.
+        showPath(*this, *rateUp.show, item);
+    } else {
+        showItem(*this, show, n);
+    }
+    writeGridCell(*this, show, tenPullStep);
+}
+
+void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
+    const FiveStarDraw& draw = tenPullStep ? wish.tenFiveStar : wish.singleFiveStar;
+    auto drawNumber = [this](const FiveStarSide& side) {
+        return side.draws() ? rollBetween(side.first, side.last) : side.first;
+    };
+    // What the number and the coin give; a replaced number stands for the featured item
+    // before anything is shown.
+    const FiveStarSide* side = &draw.standard;
+    int item = 0;
+
+    switch (draw.shape) {
+        case FiveStarShape::NumberOnly: {
+            item = drawNumber(draw.standard);
+            writeDrawLog("Cards 5star: " + std::to_string(item));
+            showItem(*this, *side->show, item);
+            writeGridCell(*this, *side->show, tenPullStep);
+            return;
+        }
+        case FiveStarShape::NumberFirst:
+        case FiveStarShape::StarsNumberFirst: {
+            const bool starsFirst = draw.shape == FiveStarShape::StarsNumberFirst;
+            if (starsFirst) {
+                SetLootStar(5);
+            }
+            const int n = drawNumber(draw.standard);
+            const int coin = rollBetween(1, 2);
+            if (!starsFirst) {
+                // The number is logged as drawn, also when the coin gives the featured item.
+                writeDrawLog("Cards 5star: " + std::to_string(n));
+                SetLootStar(5);
+            }
+            item = n;
+            if (coin == 2 || (draw.replacedNumber != 0 && n == draw.replacedNumber)) {
+                side = &draw.second;
+                item = draw.second.first;
+            }
+            break;
+        }
+        case FiveStarShape::CoinFirst: {
+            const int coin = rollBetween(1, 2);
+            SetLootStar(5);
+            side = coin == 2 ? &draw.second : &draw.standard;
+            item = drawNumber(*side);
+            if (coin == 1 && draw.replacedNumber != 0 && item == draw.replacedNumber) {
+                side = &draw.second;
+                item = draw.second.first;
+            }
+            break;
+        }
+    }
+
+    showPictureAndName(*this, *side->show, item);
+    if (draw.starsAgainAfterHero && side->show->hero) {
+        SetLootStar(5);
+    }
+    showPath(*this, *side->show, item);
+    writeGridCell(*this, *side->show, tenPullStep);
+}
+
+}  // namespace ww

@@ -1,0 +1,85 @@
+// The eight wishes as data: the fields each one uses, what its ten-pull costs, and its
+// pools (four-star heroes, rate-up items, the shape of its five-star draw). One draw
+// routine and one ten-pull routine read these rows; the numbered operations only pick one.
+#pragma once
+
+#include <array>
+
+#include "content/item_names.h"
+#include "state/menu_script.h"
+
+namespace ww {
+
+// How an item of one class is put on the result panel.
+struct ItemShow {
+    void (MenuScript::*picture)(int);  // takes the item index - 1
+    void (MenuScript::*name)(int);     // takes the item index; counts the item
+    content::ItemClass itemClass;
+    int stars;
+    bool hero;  // which half of a grid cell it fills
+};
+
+// The order in which a five-star draw asks for its numbers.
+enum class FiveStarShape {
+    NumberOnly,        // n, no coin (wish 1)
+    NumberFirst,       // n, then the 50/50 coin; logged
+    StarsNumberFirst,  // star line, n, then the coin; not logged
+    CoinFirst,         // the coin, star line, then the number if that side draws one
+};
+
+// One side of a five-star draw: a fixed item (first == last, nothing drawn) or a number
+// drawn from first..last.
+struct FiveStarSide {
+    const ItemShow* show;
+    int first;
+    int last;
+    [[nodiscard]] bool draws() const { return first != last; }
+};
+
+struct FiveStarDraw {
+    FiveStarShape shape;
+    FiveStarSide standard;     // what the number (or coin 1) gives
+    FiveStarSide second;       // what coin 2 gives: the featured item, or on wish 4 a hero
+    int replacedNumber;        // a standard number that stands for the featured item; 0: none
+    bool starsAgainAfterHero;  // the hero side sets the star line once more after its name
+};
+
+// The rate-up pick of a four-star result: after its coin comes up 2, one of three items.
+struct RateUp {
+    const ItemShow* show;  // nullptr: the wish has no rate-up of this kind
+    std::array<int, 3> items;
+};
+
+struct WishRow {
+    int wish;
+    int MenuScript::*pulls;
+    bool MenuScript::*singleFlag;
+    bool MenuScript::*tenFlag;
+    int tenPullPasses;
+    int tenPullAttempts;  // 0: the wish spends no attempts
+    bool fiveStarGuarantee;
+    int fourStarHeroes;  // heroes 1..this can come as a four-star hero
+    const ItemShow* fourStarHero;
+    RateUp heroRateUp;
+    RateUp cardRateUp;
+    FiveStarDraw singleFiveStar;
+    FiveStarDraw tenFiveStar;
+    // The featured five-star item, for reports; index 0 when the wish has none.
+    content::ItemClass featuredClass;
+    int featuredItem;
+
+    // The Summon argument of a single pull and of a ten-pull step.
+    [[nodiscard]] int singleStep() const { return 2 * wish - 2; }
+    [[nodiscard]] int tenStep() const { return 2 * wish - 1; }
+};
+
+inline constexpr int kWishCount = 8;
+
+// Wish 1..8; throws std::out_of_range for anything else.
+[[nodiscard]] const WishRow& wishRow(int wish);
+
+// The item classes as the pools show them.
+extern const ItemShow kThreeStarCard;
+extern const ItemShow kFourStarCard;
+
+}  // namespace ww

@@ -1,0 +1,141 @@
+// The way out of a result as the player takes it: the clip ends on the result panel, a tap
+// (once the name block is in) goes back to the menu; flags decide what a close does.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../warp/pull_fixture.h"
+#include "headless/state_dump.h"
+
+namespace ww::testing {
+namespace {
+
+class ResultReveal : public PullFixture {
+  protected:
+    // The clip plays to its end; the frame after shows the result panel.
+    void watchTheClip() {
+        for (int frame = 0; frame < 600 && !game.object("BgLoot").isVisible(); ++frame) {
+            game.frames(1);
+        }
+        ASSERT_TRUE(game.object("BgLoot").isVisible());
+        game.frames(1);
+    }
+};
+
+TEST_F(ResultReveal, ASinglePullOnWishThreeEndsBackInTheMenu) {
+    menu().ChangeWish(2);
+    game.frames(1);
+    ASSERT_EQ(game.click("PullOne_3"), ClickResult::Clicked);
+    EXPECT_TRUE(menu().isSumOdinochni_3);
+    watchTheClip();
+    // The name block comes in as the panel appears; a tap now is not taken.
+    EXPECT_TRUE(menu().BlockNameLootAnimation->isPlaying());
+    ASSERT_EQ(game.click("BgLootTap"), ClickResult::Clicked);
+    EXPECT_TRUE(menu().isSumOdinochni_3);
+    game.wait(0.75);
+    ASSERT_EQ(game.click("BgLootTap"), ClickResult::Clicked);
+    EXPECT_FALSE(menu().isSumOdinochni_3);
+    EXPECT_FALSE(shown("BgSummonObj"));
+    EXPECT_FALSE(shown("FakeBg_1"));
+    EXPECT_TRUE(shown("MenuBg"));
+    EXPECT_EQ(menu().maxDropRare, 0);
+    for (const char* a : {"BookAnim", "BlockNameLootAnimation", "LightAnim2", "HeroesAnimation"}) {
+        EXPECT_TRUE(game.object(a).get<Animation>()->isPlaying()) << a;
+    }
+    // Back in the menu, the pull controls of wish 3 take taps again.
+    game.frames(1);
+    EXPECT_EQ(game.click("PullOne_3"), ClickResult::Clicked);
+}
+
+TEST_F(ResultReveal, ATenPullEndsOnTheGridAndTheGridLeavesForTheMenu) {
+    ASSERT_EQ(game.click("PullTen_1"), ClickResult::Clicked);
+    watchTheClip();
+    game.wait(0.75);
+    ASSERT_EQ(game.click("RevealSkip"), ClickResult::Clicked);
+    EXPECT_TRUE(game.object("GetLootBgEndx10").isVisible());
+    // A script sees every cell in the dump: the half shown, frame, picture, path icon.
+    const auto dump = nlohmann::json::parse(dumpState(game));
+    for (int s = 0; s < 10; ++s) {
+        const bool hero = dump["objects"][cell("LootHeroObjxten", s)]["visible"].get<bool>();
+        EXPECT_NE(hero, dump["objects"][cell("LootBookObjxten", s)]["visible"].get<bool>());
+        const char* parts[] = {hero ? "LootHeroObjxten_Image" : "LootBookObjxten_Image",
+                               hero ? "LootHeroTen_Image" : "LootBookTen_Image",
+                               hero ? "LootHeroTen_Stihiya_Image" : "LootBookTen_Stihiya_Image"};
+        for (const char* part : parts) {
+            EXPECT_TRUE(dump["images"][cell(part, s)]["sprite"].is_string()) << cell(part, s);
+        }
+        if (hero) {
+            EXPECT_FALSE(dump["texts"][cell("StarsLoot_HeroTen", s)].get<std::string>().empty());
+        }
+    }
+    game.frames(1);
+    ASSERT_EQ(game.click("GridClose"), ClickResult::Clicked);
+    EXPECT_FALSE(shown("GetLootBgEndx10"));
+    EXPECT_TRUE(shown("MenuBg"));
+}
+
+struct FlagCase {
+    const char* name;
+    std::vector<bool MenuScript::*> flags;  // set before the close
+    int summonTenIndex;
+    bool expectMenu;
+    bool expectGrid;
+    bool expectStep;
+};
+
+std::ostream& operator<<(std::ostream& os, const FlagCase& c) {
+    return os << c.name;
+}
+
+class CloseFlags : public PullFixture, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(CloseFlags, TheFirstWishWithExactlyOneFlagIsClosed) {
+    const FlagCase& c = GetParam();
+    // Wish 2 has both flags set: it is passed over.
+    menu().isSumOdinochni_2 = true;
+    menu().isSumTen_2 = true;
+    for (bool MenuScript::*flag : c.flags) {
+        menu().*flag = true;
+    }
+    menu().summonTenIndex = c.summonTenIndex;
+    menu().BgSummonObj->setShown(true);
+    menu().MenuBg->setShown(false);
+    menu().FakeBg_1->setShown(true);
+    const auto before = counters();
+
+    menu().CloseOneSummon();
+
+    EXPECT_TRUE(menu().isSumOdinochni_2 && menu().isSumTen_2);
+    EXPECT_EQ(shown("MenuBg"), c.expectMenu);
+    EXPECT_EQ(shown("GetLootBgEndx10"), c.expectGrid);
+    EXPECT_EQ(shown("BgSummonObj"), !(c.expectMenu || c.expectGrid));
+    EXPECT_EQ(shown("FakeBg_1"), !(c.expectMenu || c.expectGrid));
+    EXPECT_EQ(grownCounters(before).size(), c.expectStep ? 1U : 0U);
+    EXPECT_EQ(menu().summonTenIndex, c.summonTenIndex + (c.expectStep ? 1 : 0));
+}
+
+using M = MenuScript;
+INSTANTIATE_TEST_SUITE_P(
+    Flags, CloseFlags,
+    ::testing::Values(FlagCase{"single of wish 5", {&M::isSumOdinochni_5}, 0, true, false, false},
+                      FlagCase{"both flags of wish 4 only",
+                               {&M::isSumOdinochni_4, &M::isSumTen_4},
+                               3,
+                               false,
+                               false,
+                               false},
+                      FlagCase{"ten of wish 7 at step 4", {&M::isSumTen_7}, 3, false, false, true},
+                      FlagCase{
+                          "ten of wish 8 after step 10", {&M::isSumTen_8}, 10, false, true, false},
+                      FlagCase{"single of wish 3 before ten of wish 6",
+                               {&M::isSumTen_6, &M::isSumOdinochni_3},
+                               0,
+                               true,
+                               false,
+                               false}));
+
+}  // namespace
+}  // namespace ww::testing
