@@ -44,7 +44,8 @@ void drawSoundIcon(Canvas& c, bool on) {
 
 void drawPanel(Canvas& c) {
     const Place pl = unitWidth(c);
-    const float h = aspect(c), r = 0.07f;
+    // The corners follow the short side too, so a wide strip of a panel stays a plate.
+    const float h = aspect(c), r = std::min(0.07f, h * 0.3f);
     fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return sd::box(u, v, 0.5f, h / 2, 0.49f, h / 2 - 0.01f, r); },
          [&](float, float v) { return mix(Color{0.09f, 0.1f, 0.2f, 0.86f}, Color{0.04f, 0.04f, 0.1f, 0.9f}, v / h); });
     fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::fabs(sd::box(u, v, 0.5f, h / 2, 0.475f, h / 2 - 0.025f, r - 0.015f)) - 0.004f; },
@@ -96,7 +97,6 @@ void drawOverlayMask(Canvas& c) {
             }, green);
         }
     }
-    for (float cu : {0.02f, 0.98f}) glow(c, pl, cu, h / 2, h * 0.9f, Color{1, 0.85f, 0.6f, 0.5f});
 }
 
 void drawSliderTrack(Canvas& c) {
