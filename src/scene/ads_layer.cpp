@@ -61,8 +61,11 @@ void buildOverlay(SceneKit& kit) {
     SceneObject& overlay =
         kit.panel(std::string(ad_view::kOverlay), nullptr, kFullScreen, "star_field");
     // Our own house ad, which carries no wish title in any language.
-    kit.button(std::string(ad_view::kHouseAd), &overlay, {140.0F, 290.0F, 800.0F, 1200.0F}, {},
-               "house_ad");
+    Button& houseAd = kit.button(std::string(ad_view::kHouseAd), &overlay,
+                                 {140.0F, 290.0F, 800.0F, 1200.0F}, {}, "house_ad");
+    // The call to action on the picture's gold button (its lower part, as painted).
+    kit.label("AdHouseAdCall", &houseAd.owner(), {300.0F, 1302.0F, 480.0F, 104.0F}, "PLAY FREE",
+              {44.0F, {0.16F, 0.08F, 0.3F, 1.0F}, TextAlign::Center, true, false});
     kit.label(std::string(ad_view::kHouseAdText), &overlay, {90.0F, 1520.0F, 900.0F, 200.0F},
               "WISHWELL: EIGHT WISHES, NOT ONE COIN. COME BACK AND PULL AGAIN!", bodyStyle());
     kit.label(std::string(ad_view::kCountdown), &overlay, {900.0F, 60.0F, 140.0F, 100.0F}, {},

@@ -12,7 +12,7 @@
 namespace ww {
 namespace {
 
-constexpr float kRowsTop = 316.0F;
+constexpr float kRowsTop = 300.0F;
 // 26 card rows to a column and 23 hero rows, all above the banner strip. Each row has room
 // for a name of two lines at its text size, so a long name wraps at the size of the rest
 // (in every language) instead of shrinking on its own.
@@ -20,7 +20,9 @@ constexpr float kCardRowHeight = 56.0F;
 constexpr float kCardNameSize = 24.0F;
 constexpr float kHeroRowHeight = 62.0F;
 constexpr float kHeroNameSize = 26.0F;
-constexpr float kColumnWidth = 505.0F;
+constexpr float kColumnLeft = 40.0F;
+constexpr float kColumnWidth = 490.0F;
+constexpr float kColumnGap = 20.0F;
 constexpr float kCountWidth = 64.0F;
 
 constexpr int kHeroPictures = 23;
@@ -52,7 +54,7 @@ void addRow(SceneKit& kit, SceneObject& page, const std::string& nameLabel,
 void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     // Opaque: the menu does not show through the collection.
     SceneObject& screen = kit.panel("Inventory_Bg", nullptr, kFullScreen, "star_field");
-    kit.image("InventoryFrame", &screen, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 14.0F},
+    kit.image("InventoryFrame", &screen, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 24.0F},
               "panel");
     InventoryScript& inventory = screen.add<InventoryScript>();
     inventory.Inventory_Bg = &screen;
@@ -96,9 +98,10 @@ void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     int slot = 0;
     for (const ItemRows& rows : cardRows) {
         for (int k = 0; k < rows.items; ++k, ++slot) {
-            const Rect row{36.0F + static_cast<float>(slot / 26) * (kColumnWidth + 28.0F),
-                           kRowsTop + static_cast<float>(slot % 26) * kCardRowHeight, kColumnWidth,
-                           kCardRowHeight};
+            const Rect row{
+                kColumnLeft + static_cast<float>(slot / 26) * (kColumnWidth + kColumnGap),
+                kRowsTop + static_cast<float>(slot % 26) * kCardRowHeight, kColumnWidth,
+                kCardRowHeight};
             addRow(kit, cards, SceneKit::indexed(rows.nameField, k),
                    SceneKit::indexed(rows.countField, k), inventory.*rows.names, menu.*rows.counts,
                    row, kCardNameSize);
@@ -115,8 +118,8 @@ void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     slot = 0;
     for (const ItemRows& rows : heroRows) {
         for (int k = 0; k < rows.items; ++k, ++slot) {
-            const Rect row{36.0F, kRowsTop + static_cast<float>(slot) * kHeroRowHeight,
-                           kColumnWidth, kHeroRowHeight - 2.0F};
+            const Rect row{kColumnLeft, kRowsTop + static_cast<float>(slot) * kHeroRowHeight,
+                           kColumnWidth, kHeroRowHeight};
             // The row is a button that the inventory controller binds to the large view.
             kit.button(
                 SceneKit::indexed("HeroRow", slot), &heroes, row,
@@ -130,7 +133,7 @@ void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     inventory.HeroToSeeSprites = kit.numberedSprites("herofull_", kHeroPictures);
     kit.listSprites("HeroToSeeSprites", inventory.HeroToSeeSprites);
     inventory.HeroToSeeImage =
-        &kit.image("HeroToSeeImage", &heroes, {566.0F, kRowsTop, 480.0F, 23.0F * kHeroRowHeight},
+        &kit.image("HeroToSeeImage", &heroes, {560.0F, kRowsTop, 480.0F, 23.0F * kHeroRowHeight},
                    "herofull_01");
 
     kit.closeButton("InventoryClose", &screen, kScreenClose, [&screen] { screen.setShown(false); });

@@ -15,7 +15,7 @@ namespace {}  // namespace
 void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
     // Opaque: the menu does not show through the settings.
     SceneObject& screen = kit.panel("Settings_Bg", nullptr, kFullScreen, "star_field");
-    kit.image("SettingsFrame", &screen, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 14.0F},
+    kit.image("SettingsFrame", &screen, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 24.0F},
               "panel");
     SettingsScript& settings = screen.add<SettingsScript>();
     settings.Settings_Bg = &screen;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct ScreenState {
     // Buttons the player must be able to reach here, so the case shows what it claims to.
     std::vector<std::string> reachable;
 };
+
+void PrintTo(const ScreenState& state, std::ostream* os) {
+    *os << state.name;
+}
 
 // The banner loads 6 seconds after the start, so every case waits past that.
 const std::vector<ScreenState>& screenStates() {
