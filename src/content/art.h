@@ -51,6 +51,9 @@ void drawHeroFull(Canvas& c, const Place& pl, int hero, bool backdrop);
 void drawPathIcon(Canvas& c, const Place& pl, int path);  // local 1 x 1
 void drawGlow(Canvas& c, int kind);                        // fills the whole canvas
 void drawWishBackground(Canvas& c, int wish);              // fills the whole canvas
+// The same art framed on its motif for a wide canvas (a selector thumbnail); on a
+// portrait canvas it is exactly the background. No title is written on either.
+void drawWishArt(Canvas& c, int wish);
 void drawKitten(Canvas& c, const Place& pl, int kitten);   // local 1 x 1
 
 // Interface pieces, each filling the whole canvas.
@@ -58,7 +61,8 @@ void drawArrow(Canvas& c, bool next);
 void drawSoundIcon(Canvas& c, bool on);
 void drawPanel(Canvas& c);
 void drawButton(Canvas& c, bool gold);
-void drawOverlayMask(Canvas& c);
+void drawOverlayMask(Canvas& c);   // wish one's attempts band, at the canvas's own shape
+void drawSliderTrack(Canvas& c);   // the groove the volume knob runs in
 void drawStarField(Canvas& c, std::uint64_t seed, float twinklePhase);
 void drawHouseAd(Canvas& c);
 

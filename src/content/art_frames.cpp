@@ -195,9 +195,10 @@ void drawGlow(Canvas& c, int kind) {
             const float d = sd::len(dx, dy);
             float a;
             if (kind == 0) {
-                // Soft: a gaussian-ish bloom that is exactly zero at the rim.
+                // Soft: a broad bloom that is exactly zero at the rim; broad enough to show
+                // well round the edges of a picture laid over its middle.
                 const float t = clamp01(1 - d);
-                a = t * t * (0.35f + 0.65f * std::exp(-d * d * 6.0f));
+                a = t * (0.45f + 0.55f * std::exp(-d * d * 5.0f));
             } else {
                 // Radiant: a hot core, a halo and 16 tapered rays of two lengths.
                 const float ang = fastAtan2(dy, dx);

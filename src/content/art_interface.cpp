@@ -1,5 +1,5 @@
 // art_interface.cpp — buttons, arrows, sound toggles, panels, the wish-one
-// overlay, the star field behind menus and the game's own house ad.
+// attempts band, the volume groove, the star field behind menus and the game's own house ad.
 #include <string>
 
 #include "content/art.h"
@@ -44,7 +44,8 @@ void drawSoundIcon(Canvas& c, bool on) {
 
 void drawPanel(Canvas& c) {
     const Place pl = unitWidth(c);
-    const float h = aspect(c), r = 0.07f;
+    // The corners follow the short side too, so a wide strip of a panel stays a plate.
+    const float h = aspect(c), r = std::min(0.07f, h * 0.3f);
     fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return sd::box(u, v, 0.5f, h / 2, 0.49f, h / 2 - 0.01f, r); },
          [&](float, float v) { return mix(Color{0.09f, 0.1f, 0.2f, 0.86f}, Color{0.04f, 0.04f, 0.1f, 0.9f}, v / h); });
     fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::fabs(sd::box(u, v, 0.5f, h / 2, 0.475f, h / 2 - 0.025f, r - 0.015f)) - 0.004f; },
@@ -64,37 +65,49 @@ void drawButton(Canvas& c, bool gold) {
 }
 
 void drawOverlayMask(Canvas& c) {
-    // Wish one's decoration: a garland of leaves and sparkles around the edges,
-    // with the middle left clear for the wish art.
-    const Place pl = fitPlace(c, 1, 16.0f / 9.0f);
-    const float h = 16.0f / 9.0f;
+    // Wish one's band for its attempts: a dark glass strip, so light text reads even on
+    // the brightest part of the dawn, with a garland of leaves and sparkles along its rims.
+    // It is painted at the canvas's own shape, so it stays a band however wide it is drawn.
+    const Place pl = unitWidth(c);
+    const float h = aspect(c);
+    const float r = std::min(0.5f, h) * 0.45f;
+    const auto band = [&](float u, float v) { return sd::box(u, v, 0.5f, h / 2, 0.495f, h / 2 - h * 0.08f, r); };
+    fill(c, pl, {0, 0, 1, h}, band, [&](float u, float) {
+        // Darkest behind the text in the middle, a little lighter towards the ends.
+        const float edge = std::fabs(u - 0.5f) * 2.0f;
+        return mix(Color{0.03f, 0.04f, 0.12f, 0.9f}, Color{0.1f, 0.08f, 0.2f, 0.78f}, edge * edge);
+    });
+    fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::fabs(band(u, v) + h * 0.04f) - h * 0.012f; },
+         Color{1, 0.85f, 0.55f, 0.75f});
     Rng rng(hashName("overlay_mask"));
-    fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::min({u, v, 1 - u, h - v}) - 0.012f; }, Color{1, 0.9f, 0.7f, 0.5f}, 0.02f);
-    for (int i = 0; i < 90; ++i) {
-        const float t = rng.uniform();
-        const int side = rng.below(4);
-        const float depth = rng.range(0.0f, 0.07f);
-        float u, v;
-        switch (side) {
-            case 0: u = t; v = depth; break;
-            case 1: u = t; v = h - depth; break;
-            case 2: u = depth; v = t * h; break;
-            default: u = 1 - depth; v = t * h; break;
-        }
-        const float s = rng.range(0.015f, 0.04f), rot = rng.range(0, kPi);
+    const float leaf = h * 0.16f;
+    for (int i = 0; i < 70; ++i) {
+        const float u = rng.range(0.02f, 0.98f);
+        const bool top = rng.below(2) == 0;
+        const float v = top ? h * rng.range(0.06f, 0.16f) : h * rng.range(0.84f, 0.94f);
+        const float s = leaf * rng.range(0.6f, 1.0f), rot = rng.range(0, kPi);
         if (i % 3 == 0) {
             fill(c, pl, {u - s, v - s, u + s, v + s}, [&](float x, float y) { return sd::star(x, y, u, v, s * 0.7f, 4, 3.5f, rot); },
                  Color{1, 0.97f, 0.85f, 0.95f});
         } else {
-            const Color leaf = hsv(rng.range(90, 150), 0.55f, rng.range(0.55f, 0.85f), 0.95f);
+            const Color green = hsv(rng.range(90, 150), 0.55f, rng.range(0.55f, 0.85f), 0.95f);
             fill(c, pl, {u - s, v - s, u + s, v + s}, [&](float x, float y) {
                 sd::rotate(x, y, u, v, rot);
                 return std::max(sd::circle(x, y, u, v + s * 0.6f, s * 0.8f), sd::circle(x, y, u, v - s * 0.6f, s * 0.8f));
-            }, leaf);
+            }, green);
         }
     }
-    for (float cu : {0.0f, 1.0f})
-        for (float cv : {0.0f, h}) glow(c, pl, cu, cv, 0.3f, Color{1, 0.85f, 0.6f, 0.6f});
+}
+
+void drawSliderTrack(Canvas& c) {
+    // A dark rounded groove across the whole width; the renderer draws the gold fill and
+    // the knob over it.
+    const Place pl = unitWidth(c);
+    const float h = aspect(c);
+    const float half = h * 0.16f;
+    const auto groove = [&](float u, float v) { return sd::box(u, v, 0.5f, h / 2, 0.5f - half - 0.002f, half, half); };
+    fill(c, pl, {0, 0, 1, h}, groove, Color{0.02f, 0.03f, 0.1f, 0.85f});
+    fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::fabs(groove(u, v)) - h * 0.015f; }, Color{0.75f, 0.8f, 1, 0.6f});
 }
 
 void drawStarField(Canvas& c, std::uint64_t seed, float twinkle) {

@@ -12,8 +12,8 @@ namespace {
 using namespace art;
 
 enum class Kind {
-    Unknown, Card, Hero, HeroB, HeroFull, Path, Glow, Frame, WishBg, Kitten,
-    ArrowNext, ArrowPrev, SoundOn, SoundOff, Panel, Button, ButtonGold, Overlay, StarField, HouseAd,
+    Unknown, Card, Hero, HeroB, HeroFull, Path, Glow, Frame, WishBg, WishArt, Kitten,
+    ArrowNext, ArrowPrev, SoundOn, SoundOff, Panel, Button, ButtonGold, Overlay, StarField, HouseAd, SliderTrack,
 };
 
 struct Parsed {
@@ -47,6 +47,7 @@ Parsed parse(std::string_view name) {
     if (number(name, "path_", 2, 0, 13, n)) return {Kind::Path, 0, n};
     if (number(name, "glow_", 1, 0, 1, n)) return {Kind::Glow, n, 0};
     if (number(name, "wishbg_", 2, 0, 23, n)) return {Kind::WishBg, 0, n};
+    if (number(name, "wishart_", 1, 1, 8, n)) return {Kind::WishArt, 0, n};
     if (number(name, "kitten_", 1, 1, 6, n)) return {Kind::Kitten, 0, n};
     if (name == "frame_card3") return {Kind::Frame, 3, 0};
     if (name == "frame_card4") return {Kind::Frame, 4, 0};
@@ -63,6 +64,7 @@ Parsed parse(std::string_view name) {
     else if (name == "overlay_mask") p.kind = Kind::Overlay;
     else if (name == "star_field") p.kind = Kind::StarField;
     else if (name == "house_ad") p.kind = Kind::HouseAd;
+    else if (name == "slider_track") p.kind = Kind::SliderTrack;
     return p;
 }
 
@@ -114,8 +116,10 @@ Size preferredSize(std::string_view spriteName) {
         case Kind::Path: return {128, 128};
         case Kind::Glow: return {512, 512};
         case Kind::WishBg:
-        case Kind::Overlay:
         case Kind::StarField: return {720, 1280};
+        case Kind::WishArt: return {480, 300};  // the selectors' 8:5
+        case Kind::Overlay: return {1080, 100};  // a band across the screen
+        case Kind::SliderTrack: return {700, 100};
         case Kind::Kitten: return {512, 512};
         case Kind::ArrowNext:
         case Kind::ArrowPrev:
@@ -144,6 +148,7 @@ Picture paintSprite(std::string_view spriteName, int width, int height) {
         case Kind::Glow: drawGlow(c, p.a); break;
         case Kind::Frame: drawFrame(c, fitPlace(c, 1, 1.5f), 1, 1.5f, p.a, p.n == 1); break;
         case Kind::WishBg: drawWishBackground(c, wishOfBackground(p.n)); break;
+        case Kind::WishArt: drawWishArt(c, p.n); break;
         case Kind::Kitten: drawKitten(c, fitPlace(c, 1, 1), p.n); break;
         case Kind::ArrowNext: drawArrow(c, true); break;
         case Kind::ArrowPrev: drawArrow(c, false); break;
@@ -155,6 +160,7 @@ Picture paintSprite(std::string_view spriteName, int width, int height) {
         case Kind::Overlay: drawOverlayMask(c); break;
         case Kind::StarField: drawStarField(c, hashName("star_field"), 0); break;
         case Kind::HouseAd: drawHouseAd(c); break;
+        case Kind::SliderTrack: drawSliderTrack(c); break;
         case Kind::Unknown: break;
     }
     return c.toPicture();

@@ -1,6 +1,8 @@
 // art_wish_backgrounds.cpp — full-screen art behind each of the eight wishes.
 // The renderer writes the wish title over the upper middle, so that band is
 // kept to smooth gradient only; every motif lives above, below or at the sides.
+// The selectors show the same art untitled, framed on the motif.
+#include <algorithm>
 #include <string>
 
 #include "content/art.h"
@@ -203,10 +205,9 @@ void wishComets(Canvas& c, const Place& pl, Rng& rng) {
     drawEmblem(c, pl.sub(0.5f, 1.25f, 0.26f), Emblem::Bow, cardEmblemStyle(5, 10));
 }
 
-}  // namespace
-
-void drawWishBackground(Canvas& c, int wish) {
-    const Place pl = coverPlace(c, kW, kH);
+// Paints wish `wish` through any Place: the full-screen background and the selector's
+// thumbnail are the same painting, only framed differently.
+void paintWish(Canvas& c, const Place& pl, int wish) {
     Rng rng(hashName("wish/" + std::to_string(wish)));
     switch (wish) {
         case 1: wishFirstLight(c, pl, rng); break;
@@ -218,6 +219,24 @@ void drawWishBackground(Canvas& c, int wish) {
         case 7: wishNightBloom(c, pl, rng); break;
         default: wishComets(c, pl, rng); break;
     }
+}
+
+// Where every wish keeps its motif (hero, emblem, well, sun): a wide frame is centred here,
+// so a small landscape thumbnail shows the picture rather than the empty title band.
+constexpr float kMotifCentre = 1.1f;
+
+}  // namespace
+
+void drawWishBackground(Canvas& c, int wish) { paintWish(c, coverPlace(c, kW, kH), wish); }
+
+void drawWishArt(Canvas& c, int wish) {
+    Place pl = coverPlace(c, kW, kH);
+    const float h = static_cast<float>(c.height());
+    // Covering by width leaves art above and below the canvas: slide it to the motif,
+    // never past the painting's own top or bottom.
+    const float oy = h * 0.5f - kMotifCentre * pl.s;
+    pl.oy = std::clamp(oy, h - kH * pl.s, 0.0f);
+    paintWish(c, pl, wish);
 }
 
 }  // namespace ww::content::art

@@ -27,6 +27,9 @@ Picture paintSprite(std::string_view spriteName, int width, int height);
 // size the checker is meant to be seen at).
 Size preferredSize(std::string_view spriteName);
 
+// wishart_1..wishart_8 are the same eight paintings with no title and no language, framed
+// on their motif when painted wide: the selectors' thumbnails.
+//
 // Wish backgrounds wishbg_00..wishbg_23 are the eight wishes in three languages:
 // wishes 1..4 sit at 4*(L-1)+(wish-1), 5..6 at 12+2*(L-1)+(wish-5) and 7..8 at
 // 18+2*(L-1)+(wish-7). These turn an index back into its wish (1..8) and its

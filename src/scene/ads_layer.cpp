@@ -1,6 +1,7 @@
 // The ad controllers, each on its own object, and what the ad service draws over the
 // scene: the full-screen house ad with its countdown and close control, and the banner
-// strip. Built last, so it is drawn above everything. The ad buttons themselves live on
+// strip. Built last, so it is drawn above everything; the layers below keep the strip at
+// the bottom free of anything the player needs. The ad buttons themselves live on
 // the panels that offer them (menu_panels.cpp).
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "ads/rewarded_ad.h"
 #include "platform/local_ad_service.h"
 #include "platform/scene.h"
+#include "scene/layout.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
 
@@ -43,23 +45,9 @@ void buildControllers(SceneKit& kit, const SceneSettings& settings) {
     kit.node("InterstitialAd", nullptr, {}).add<InterstitialAd>();
 }
 
-void buildOverlay(SceneKit& kit) {
-    constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
-    SceneObject& overlay =
-        kit.panel(std::string(ad_view::kOverlay), nullptr, kFullScreen, "star_field");
-    kit.button(std::string(ad_view::kHouseAd), &overlay, {90.0F, 300.0F, 900.0F, 1200.0F}, {},
-               "wishbg_00");
-    kit.label(std::string(ad_view::kHouseAdText), &overlay, {90.0F, 1540.0F, 900.0F, 200.0F},
-              "WISHWELL: EIGHT WISHES, NOT ONE COIN. COME BACK AND PULL AGAIN!", bodyStyle());
-    kit.label(std::string(ad_view::kCountdown), &overlay, {900.0F, 60.0F, 140.0F, 100.0F}, {},
-              titleStyle());
-    kit.button(std::string(ad_view::kClose), &overlay, {40.0F, 60.0F, 100.0F, 100.0F}, {});
-    kit.label("AdCloseCaption", kit.scene().find(ad_view::kClose), {40.0F, 70.0F, 100.0F, 80.0F},
-              "✕", captionStyle());
-    kit.label(std::string(ad_view::kTestLine), &overlay, {160.0F, 180.0F, 760.0F, 90.0F},
-              "TEST AD: NOTHING HERE IS A REAL ADVERTISEMENT", captionStyle());
-
-    // Where the service moves it is its own business; it starts hidden at the top left.
+// Where the service moves the banner is its own business; it starts hidden at the top
+// left. It is made before the full-screen ad, so a house ad on show covers it.
+void buildBanner(SceneKit& kit) {
     SceneObject& banner =
         kit.node(std::string(ad_view::kBanner), nullptr,
                  {0.0F, 0.0F, LocalAdService::kBannerWidth, LocalAdService::kBannerHeight}, false);
@@ -69,10 +57,29 @@ void buildOverlay(SceneKit& kit) {
               "WISHWELL · PLAY OFFLINE, PULL FOR FREE", captionStyle());
 }
 
+void buildOverlay(SceneKit& kit) {
+    SceneObject& overlay =
+        kit.panel(std::string(ad_view::kOverlay), nullptr, kFullScreen, "star_field");
+    // Our own house ad, which carries no wish title in any language.
+    Button& houseAd = kit.button(std::string(ad_view::kHouseAd), &overlay,
+                                 {140.0F, 290.0F, 800.0F, 1200.0F}, {}, "house_ad");
+    // The call to action on the picture's gold button (its lower part, as painted).
+    kit.label("AdHouseAdCall", &houseAd.owner(), {300.0F, 1302.0F, 480.0F, 104.0F}, "PLAY FREE",
+              {44.0F, {0.16F, 0.08F, 0.3F, 1.0F}, TextAlign::Center, true, false});
+    kit.label(std::string(ad_view::kHouseAdText), &overlay, {90.0F, 1520.0F, 900.0F, 200.0F},
+              "WISHWELL: EIGHT WISHES, NOT ONE COIN. COME BACK AND PULL AGAIN!", bodyStyle());
+    kit.label(std::string(ad_view::kCountdown), &overlay, {900.0F, 60.0F, 140.0F, 100.0F}, {},
+              titleStyle());
+    kit.label(std::string(ad_view::kTestLine), &overlay, {160.0F, 170.0F, 760.0F, 100.0F},
+              "TEST AD: NOTHING HERE IS A REAL ADVERTISEMENT", captionStyle());
+    kit.closeButton(std::string(ad_view::kClose), &overlay, {40.0F, 60.0F, 100.0F, 100.0F}, {});
+}
+
 }  // namespace
 
 void buildAdsLayer(SceneKit& kit, MenuScript& /*menu*/, const SceneSettings& settings) {
     buildControllers(kit, settings);
+    buildBanner(kit);
     buildOverlay(kit);
 }
 

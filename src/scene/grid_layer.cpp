@@ -3,14 +3,13 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "scene/layout.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
 #include "state/menu_script.h"
 
 namespace ww {
 namespace {
-
-constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
 
 Rect cellRect(int s) {
     const float x = 24.0F + static_cast<float>(s % 5) * 210.0F;

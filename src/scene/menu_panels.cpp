@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "scene/layout.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
 #include "screens/kitten_slideshow.h"
@@ -11,20 +12,18 @@
 namespace ww {
 namespace {
 
-constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
 constexpr Rect kDialog{70.0F, 420.0F, 940.0F, 1080.0F};
 
 void closeButton(SceneKit& kit, const std::string& name, SceneObject& panel) {
-    kit.button(name, &panel, {890.0F, 440.0F, 100.0F, 100.0F}, [&panel] { panel.setShown(false); });
-    kit.label(name + "Caption", kit.scene().find(name), {890.0F, 450.0F, 100.0F, 80.0F}, "✕",
-              captionStyle());
+    kit.closeButton(name, &panel, {890.0F, 440.0F, 100.0F, 100.0F},
+                    [&panel] { panel.setShown(false); });
 }
 
 }  // namespace
 
 void buildMenuPanels(SceneKit& kit, MenuScript& menu) {
     // Not enough passes: its texts are the "crystals" set, its ad button the passes ad's.
-    SceneObject& noPasses = kit.panel("NoBilletsBg", nullptr, kDialog);
+    SceneObject& noPasses = kit.dialog("NoBilletsBg", kDialog);
     menu.NoBilletsBg = &noPasses;
     const Rect passesRects[2] = {{110.0F, 560.0F, 860.0F, 200.0F},
                                  {110.0F, 770.0F, 860.0F, 150.0F}};
@@ -50,7 +49,7 @@ void buildMenuPanels(SceneKit& kit, MenuScript& menu) {
     closeButton(kit, "NoBilletsClose", noPasses);
 
     // Not enough attempts on wish 1: its texts are the "billets" set.
-    SceneObject& noAttempts = kit.panel("NoPopitkiBg", nullptr, kDialog);
+    SceneObject& noAttempts = kit.dialog("NoPopitkiBg", kDialog);
     menu.NoPopitkiBg = &noAttempts;
     const Rect attemptsRects[2] = {{110.0F, 560.0F, 860.0F, 200.0F},
                                    {110.0F, 770.0F, 860.0F, 150.0F}};
@@ -79,10 +78,8 @@ void buildMenuPanels(SceneKit& kit, MenuScript& menu) {
         slideshow.KittenSprites.push_back(kit.sprite("kitten_" + std::to_string(i)));
     }
     kit.listSprites("KittenSprites", slideshow.KittenSprites);
-    kit.button("CatClose", &cats, {290.0F, 1600.0F, 500.0F, 140.0F},
-               [&cats] { cats.setShown(false); });
-    kit.label("CatCloseCaption", kit.scene().find("CatClose"), {290.0F, 1620.0F, 500.0F, 100.0F},
-              "✕", captionStyle());
+    kit.closeButton("CatClose", &cats, {290.0F, 1600.0F, 500.0F, 140.0F},
+                    [&cats] { cats.setShown(false); });
 
     // First launch: the language choice, in all three languages at once.
     SceneObject& first = kit.panel("FirstLaunchBg", nullptr, kFullScreen, "star_field");

@@ -10,7 +10,7 @@ constexpr Rect kDialog{70.0F, 560.0F, 940.0F, 800.0F};
 }  // namespace
 
 void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& /*settings*/) {
-    SceneObject& rate = kit.panel("MenuOcenit", nullptr, kDialog);
+    SceneObject& rate = kit.dialog("MenuOcenit", kDialog);
     menu.MenuOcenit = &rate;
     menu.OceniteText =
         &kit.label("OceniteText", &rate, {110.0F, 620.0F, 860.0F, 330.0F}, {}, bodyStyle());
@@ -19,13 +19,11 @@ void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& /*s
         "button_gold");
     menu.OcenitThisText = &kit.label("OcenitThisText", &rateButton.owner(),
                                      {190.0F, 1020.0F, 700.0F, 100.0F}, {}, captionStyle());
-    kit.button("RateClose", &rate, {890.0F, 580.0F, 100.0F, 100.0F},
-               [&menu] { menu.ExitOcenitGame(); });
-    kit.label("RateCloseCaption", kit.scene().find("RateClose"), {890.0F, 590.0F, 100.0F, 80.0F},
-              "✕", captionStyle());
+    kit.closeButton("RateClose", &rate, {890.0F, 580.0F, 100.0F, 100.0F},
+                    [&menu] { menu.ExitOcenitGame(); });
 
     // Offered with the Russian interface only, so its texts are Russian.
-    SceneObject& community = kit.panel("MenuOcenitVk", nullptr, kDialog);
+    SceneObject& community = kit.dialog("MenuOcenitVk", kDialog);
     menu.MenuOcenitVk = &community;
     kit.label("CommunityText", &community, {110.0F, 620.0F, 860.0F, 330.0F},
               "ВСТУПАЙТЕ В НАШЕ СООБЩЕСТВО И ПОЛУЧИТЕ +130 ЗВЁЗДНЫХ ПРОПУСКОВ", bodyStyle());
@@ -34,10 +32,8 @@ void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& /*s
         [&menu] { menu.OcenitGameVk(); }, "button_gold");
     kit.label("CommunityButtonCaption", &go.owner(), {190.0F, 1020.0F, 700.0F, 100.0F}, "ПЕРЕЙТИ",
               captionStyle());
-    kit.button("CommunityClose", &community, {890.0F, 580.0F, 100.0F, 100.0F},
-               [&menu] { menu.ExitOcenitGameVk(); });
-    kit.label("CommunityCloseCaption", kit.scene().find("CommunityClose"),
-              {890.0F, 590.0F, 100.0F, 80.0F}, "✕", captionStyle());
+    kit.closeButton("CommunityClose", &community, {890.0F, 580.0F, 100.0F, 100.0F},
+                    [&menu] { menu.ExitOcenitGameVk(); });
 }
 
 }  // namespace ww

@@ -4,14 +4,13 @@
 #include "platform/scene.h"
 #include "platform/video_player.h"
 #include "platform/video_surface.h"
+#include "scene/layout.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
 #include "state/menu_script.h"
 
 namespace ww {
 namespace {
-
-constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
 
 // Reveal animations: the name block slides in, the displays scale in, the glow pulses.
 // The name block's clip is also the guard against taps while a result comes in.
@@ -41,11 +40,16 @@ void buildPullLayer(SceneKit& kit, MenuScript& menu) {
     kit.button(
         "BgLootTap", &loot, kFullScreen, [&menu] { menu.CloseOneSummonCheck(); }, "");
 
-    SceneObject& glow = kit.node("LightAnim2", &loot, {90.0F, 330.0F, 900.0F, 900.0F});
+    // The picture, and the glow centred on it and half as wide again, so the glow shows
+    // all round the card or hero instead of hiding behind it.
+    const Rect picture{255.0F, 330.0F, 570.0F, 855.0F};
+    constexpr float kGlowSize = 1400.0F;
+    const Rect glowRect{picture.x + picture.w / 2.0F - kGlowSize / 2.0F,
+                        picture.y + picture.h / 2.0F - kGlowSize / 2.0F, kGlowSize, kGlowSize};
+    SceneObject& glow = kit.node("LightAnim2", &loot, glowRect);
     menu.LightAnim2 = &revealAnimation(glow, "LightAnim2", 1.6, AnimationMotion::Pulse);
     menu.LightAnim2Image = &kit.image("LightAnim2Image", &glow, glow.rect(), "glow_0");
 
-    const Rect picture{240.0F, 380.0F, 600.0F, 900.0F};
     SceneObject& book = kit.node("BookAnimObj", &loot, picture);
     menu.BookAnimObj = &book;
     SceneObject& bookAnim = kit.node("BookAnim", &book, picture);
@@ -59,15 +63,16 @@ void buildPullLayer(SceneKit& kit, MenuScript& menu) {
         &revealAnimation(heroAnim, "HeroesAnimation", 0.5, AnimationMotion::ScaleIn);
     menu.LootHeroes = &kit.image("LootHeroes", &heroAnim, picture);
 
+    constexpr float kNameTop = 1250.0F;
     SceneObject& block =
-        kit.node("BlockNameLootAnimation", &loot, {40.0F, 1330.0F, 1000.0F, 330.0F});
+        kit.node("BlockNameLootAnimation", &loot, {40.0F, kNameTop, 1000.0F, 330.0F});
     menu.BlockNameLootAnimation =
         &revealAnimation(block, "BlockNameAnim", 0.7, AnimationMotion::SlideIn);
     menu.ImageLootStihiya =
-        &kit.image("ImageLootStihiya", &block, {60.0F, 1350.0F, 120.0F, 120.0F});
-    menu.NameLoot = &kit.label("NameLoot", &block, {190.0F, 1340.0F, 850.0F, 150.0F}, {},
+        &kit.image("ImageLootStihiya", &block, {60.0F, kNameTop + 20.0F, 120.0F, 120.0F});
+    menu.NameLoot = &kit.label("NameLoot", &block, {190.0F, kNameTop + 10.0F, 850.0F, 150.0F}, {},
                                {54.0F, {1, 1, 1, 1}, TextAlign::Left, true, true});
-    menu.StarsLoot = &kit.label("StarsLoot", &block, {190.0F, 1500.0F, 850.0F, 90.0F}, {},
+    menu.StarsLoot = &kit.label("StarsLoot", &block, {190.0F, kNameTop + 170.0F, 850.0F, 90.0F}, {},
                                 {60.0F, {1.0F, 0.85F, 0.35F, 1.0F}, TextAlign::Left, true, false});
 
     Button& skipReveal = kit.button("RevealSkip", &loot, {800.0F, 40.0F, 240.0F, 100.0F},

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "scene/layout.h"
+
 namespace ww {
 
 SceneObject& SceneKit::node(const std::string& name, SceneObject* parent, Rect rect, bool shown) {
@@ -19,6 +21,23 @@ SceneObject& SceneKit::panel(const std::string& name, SceneObject* parent, Rect 
         o.add<Image>(sprite(backdrop));
     }
     return o;
+}
+
+SceneObject& SceneKit::dialog(const std::string& name, Rect plate) {
+    // The scrim is the star field tinted black: any opaque picture would do, and this one
+    // is already painted for the other screens.
+    SceneObject& o = panel(name, nullptr, kFullScreen, "star_field");
+    o.get<Image>()->setColor({0.0F, 0.0F, 0.0F, kScrimOpacity});
+    image(name + "Plate", &o, plate, "panel");
+    return o;
+}
+
+Button& SceneKit::closeButton(const std::string& name, SceneObject* parent, Rect rect,
+                              std::function<void()> onClick) {
+    Button& b = button(name, parent, rect, std::move(onClick));
+    label(name + "Caption", &b.owner(), {rect.x, rect.y + rect.h * 0.1F, rect.w, rect.h * 0.8F},
+          "✕", captionStyle());
+    return b;
 }
 
 TextLabel& SceneKit::label(const std::string& name, SceneObject* parent, Rect rect,

@@ -30,6 +30,12 @@ class SceneKit {
     // A full-size node that swallows taps, for panels and screens.
     SceneObject& panel(const std::string& name, SceneObject* parent, Rect rect,
                        const std::string& backdrop = "panel", bool shown = false);
+    // A modal dialog: a full-screen panel that dims the screen under it and swallows every
+    // tap, with the dialog's plate ("<name>Plate") at `plate`.
+    SceneObject& dialog(const std::string& name, Rect plate);
+    // A close control "✕" named `name` under `parent`; `onClick` runs when it is pressed.
+    Button& closeButton(const std::string& name, SceneObject* parent, Rect rect,
+                        std::function<void()> onClick);
     TextLabel& label(const std::string& name, SceneObject* parent, Rect rect, std::string text = {},
                      TextStyle style = {});
     Image& image(const std::string& name, SceneObject* parent, Rect rect,

@@ -11,7 +11,9 @@ struct SceneSettings {
     std::string androidGameId = "wishwell-android-0001";
     std::string iOSGameId = "wishwell-ios-0001";
     bool testMode = true;
-    int bannerPosition = 4;  // BOTTOM_CENTER: keeps the top bar free for the passes label
+    // BOTTOM_CENTER: keeps the top bar free for the passes label; every layer leaves the
+    // bottom strip (scene/layout.h) free of controls, so the banner covers nothing needed.
+    int bannerPosition = 4;
     std::string storeLink = "https://wishwell.example.org/rate";
     std::string communityLink = "https://wishwell.example.org/community";
 };

@@ -3,18 +3,20 @@
 #include "platform/scene.h"
 #include "platform/slider.h"
 #include "platform/video_player.h"
+#include "scene/layout.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
 #include "screens/settings_script.h"
 #include "state/menu_script.h"
 
 namespace ww {
-namespace {
-constexpr Rect kFullScreen{0.0F, 0.0F, kReferenceWidth, kReferenceHeight};
-}  // namespace
+namespace {}  // namespace
 
 void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
-    SceneObject& screen = kit.panel("Settings_Bg", nullptr, kFullScreen);
+    // Opaque: the menu does not show through the settings.
+    SceneObject& screen = kit.panel("Settings_Bg", nullptr, kFullScreen, "star_field");
+    kit.image("SettingsFrame", &screen, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 24.0F},
+              "panel");
     SettingsScript& settings = screen.add<SettingsScript>();
     settings.Settings_Bg = &screen;
     // The pull video plays on "Main Camera"; the main controller takes it only when it is
@@ -22,26 +24,26 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
     settings.BgSummon = kit.scene().find("Main Camera")->get<VideoPlayer>();
     settings.MenuMusic = menu.MenuMusic;
     menu.SettingsBgText =
-        &kit.label("SettingsBgText", &screen, {90.0F, 60.0F, 900.0F, 100.0F}, {}, titleStyle());
+        &kit.label("SettingsBgText", &screen, {140.0F, 40.0F, 800.0F, 100.0F}, {}, titleStyle());
 
     SceneObject& sound = kit.node("SettingsSoundPage", &screen, kFullScreen);
     SceneObject& lang = kit.node("SettingsLanguagePage", &screen, kFullScreen, false);
 
     Button& soundTab = kit.button("SettingsScript.BT_Konusi", &screen,
-                                  {60.0F, 190.0F, 470.0F, 110.0F}, [&sound, &lang, &settings] {
+                                  {60.0F, 170.0F, 470.0F, 110.0F}, [&sound, &lang, &settings] {
                                       sound.setShown(true);
                                       lang.setShown(false);
                                       settings.ChangeBtSettings(0);
                                   });
-    menu.MusicText = &kit.label("MusicText", &soundTab.owner(), {60.0F, 200.0F, 470.0F, 90.0F}, {},
+    menu.MusicText = &kit.label("MusicText", &soundTab.owner(), {60.0F, 180.0F, 470.0F, 90.0F}, {},
                                 captionStyle());
     Button& langTab = kit.button("SettingsScript.BT_Heroes", &screen,
-                                 {550.0F, 190.0F, 470.0F, 110.0F}, [&sound, &lang, &settings] {
+                                 {550.0F, 170.0F, 470.0F, 110.0F}, [&sound, &lang, &settings] {
                                      sound.setShown(false);
                                      lang.setShown(true);
                                      settings.ChangeBtSettings(1);
                                  });
-    menu.YasicText = &kit.label("YasicText", &langTab.owner(), {550.0F, 200.0F, 470.0F, 90.0F}, {},
+    menu.YasicText = &kit.label("YasicText", &langTab.owner(), {550.0F, 180.0F, 470.0F, 90.0F}, {},
                                 captionStyle());
 
     settings.BT_Konusi = soundTab.owner().get<Image>();
@@ -69,10 +71,7 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
                   {240.0F, y + 20.0F, 600.0F, 100.0F}, captions[i], captionStyle());
     }
 
-    kit.button("SettingsClose", &screen, {290.0F, 1760.0F, 500.0F, 120.0F},
-               [&screen] { screen.setShown(false); });
-    kit.label("SettingsCloseCaption", kit.scene().find("SettingsClose"),
-              {290.0F, 1770.0F, 500.0F, 100.0F}, "✕", captionStyle());
+    kit.closeButton("SettingsClose", &screen, kScreenClose, [&screen] { screen.setShown(false); });
 }
 
 }  // namespace ww

@@ -11,6 +11,7 @@
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 #include "platform/button.h"
+#include "platform/hit_test.h"
 #include "platform/text_label.h"
 #include "state/menu_script.h"
 
@@ -219,10 +220,13 @@ TEST_F(AdsPlay, TheBannerStripAppearsAtItsPositionOnceLoadedAndHidesOnRequest) {
     EXPECT_FLOAT_EQ(r.x, (kReferenceWidth - r.w) / 2.0F);
     EXPECT_FLOAT_EQ(r.y + r.h, kReferenceHeight);
     EXPECT_FLOAT_EQ(game->object("AdBannerText").rect().y, r.y + 20.0F);
-    // It covers the bottom of the menu's buttons but takes none of their taps.
-    SceneObject* tapped = game->engine().tapAt(600.0F, r.y + 30.0F);
-    ASSERT_NE(tapped, nullptr);
-    EXPECT_EQ(tapped->name(), "SettingsButton");
+    // It takes no taps: one on the strip reaches whatever the game shows under it (the
+    // menu keeps its own buttons clear of the strip, so a screen stands in for them).
+    play("show Settings_Bg\nframes 1\n");
+    const SceneObject* under = topmostTapTarget(game->scene(), 600.0F, r.y + 30.0F);
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->name(), "Settings_Bg");
+    play("hide Settings_Bg\nframes 1\n");
 
     play("call BannerScr1.HideBannerAd\nframes 1\n");
     EXPECT_FALSE(shown("AdBanner"));

@@ -39,9 +39,10 @@ std::vector<std::string> allSprites() {
     addSeries(names, "herofull_", 1, 23);
     addSeries(names, "path_", 0, 13);
     addSeries(names, "wishbg_", 0, 23);
+    for (int wish = 1; wish <= 8; ++wish) names.push_back("wishart_" + std::to_string(wish));
     for (const char* n : {"glow_0", "glow_1", "frame_card3", "frame_card4", "frame_card5", "frame_hero4", "frame_hero5", "arrow_next",
                           "arrow_prev", "sound_on", "sound_off", "kitten_1", "kitten_2", "kitten_3", "kitten_4", "kitten_5", "kitten_6",
-                          "panel", "button", "button_gold", "overlay_mask", "star_field", "house_ad"})
+                          "panel", "button", "button_gold", "overlay_mask", "star_field", "house_ad", "slider_track"})
         names.emplace_back(n);
     return names;
 }
@@ -70,6 +71,7 @@ TEST(Sprites, ShapesSuitTheirUse) {
     const Case cases[] = {
         {"card3_01", 1.45, 1.55}, {"hero5b_10", 1.45, 1.55}, {"frame_hero4", 1.45, 1.55}, {"herofull_23", 1.7, 2.3},
         {"wishbg_07", 1.76, 1.8}, {"path_13", 1.0, 1.0},      {"kitten_3", 1.0, 1.0},      {"button", 0.2, 0.5},
+        {"wishart_4", 0.55, 0.7}, {"overlay_mask", 0.05, 0.2}, {"slider_track", 0.1, 0.2},
     };
     for (const auto& c : cases) {
         const Size s = preferredSize(c.name);
@@ -97,7 +99,8 @@ TEST(Sprites, UnknownNamesPaintTheMissingChecker) {
     // quietly paint something plausible instead of the checker.
     for (const char* name : {"", "card3_00", "card3_22", "card4_22", "card5_11", "hero4_14", "hero5_11", "hero4b_00", "hero5b_11",
                              "herofull_24", "path_14", "glow_2", "wishbg_24", "kitten_0", "kitten_7", "card3_1", "card3_001", "CARD3_01",
-                             "card3_01 ", "frame_card6", "frame_hero3", "button_blue", "card3_+1"}) {
+                             "card3_01 ", "frame_card6", "frame_hero3", "button_blue", "card3_+1", "wishart_0", "wishart_9",
+                             "wishart_01", "wishart_"}) {
         SCOPED_TRACE(std::string("'") + name + "'");
         const Size s = preferredSize(name);
         EXPECT_EQ(s.width, 64);
@@ -293,6 +296,41 @@ TEST(WishBackgrounds, LanguagesShareArtWishesDifferAndTheTitleBandIsCalm) {
         EXPECT_GT(lower, band) << "wish " << a;
         for (int b = a + 1; b <= 8; ++b)
             EXPECT_GT(meanAbsDiff(thumbnail(p, 9, 16), thumbnail(byWish[static_cast<std::size_t>(b)], 9, 16)), 10.0) << a << " vs " << b;
+    }
+}
+
+TEST(WishBackgrounds, TheSelectorArtIsTheSamePaintingUntitledAndTellsTheWishesApart) {
+    std::vector<Picture> wide;
+    for (int wish = 1; wish <= 8; ++wish) {
+        SCOPED_TRACE(wish);
+        const std::string name = "wishart_" + std::to_string(wish);
+        // Painted tall it is the background itself: the title is the renderer's, never the art's.
+        EXPECT_EQ(paintSprite(name, 180, 320).rgba, paintSprite("wishbg_" + twoDigits(backgroundIndex(wish, 2)), 180, 320).rgba);
+        const Size s = preferredSize(name);
+        EXPECT_LT(s.height, s.width) << "the selectors are wide";
+        wide.push_back(paintSprite(name, s.width, s.height));
+    }
+    for (std::size_t a = 0; a < wide.size(); ++a)
+        for (std::size_t b = a + 1; b < wide.size(); ++b)
+            EXPECT_GT(meanAbsDiff(thumbnail(wide[a], 16, 10), thumbnail(wide[b], 16, 10)), 10.0) << a + 1 << " vs " << b + 1;
+}
+
+TEST(Sprites, TheAttemptsBandIsDarkBehindItsTextAtAnyWidth) {
+    // The band lies over the brightest part of wish one's dawn; white text has to read on it.
+    for (const auto& [w, h] : {std::pair{1080, 100}, std::pair{540, 60}, std::pair{1080, 150}}) {
+        const Picture p = paintSprite("overlay_mask", w, h);
+        double over = 0, opacity = 0;
+        long n = 0;
+        for (int y = h * 35 / 100; y < h * 65 / 100; ++y)
+            for (int x = w * 25 / 100; x < w * 75 / 100; ++x) {
+                const std::uint8_t* q = px(p, x, y);
+                const double a = q[3] / 255.0;
+                over += luma(q) * a + 255.0 * (1 - a);  // over a white background
+                opacity += a;
+                ++n;
+            }
+        EXPECT_GT(opacity / static_cast<double>(n), 0.8) << w << "x" << h;
+        EXPECT_LT(over / static_cast<double>(n), 60.0) << w << "x" << h;
     }
 }
 
