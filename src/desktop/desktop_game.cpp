@@ -1,4 +1,6 @@
 #include "desktop/desktop_game.h"
+#include <cstdlib>
+#include <filesystem>
 
 #include <SDL.h>
 
@@ -22,6 +24,22 @@
 
 namespace ww {
 namespace {
+
+// Whether anything could play sound: a sound server's socket or a sound card. A driver
+// chosen by the player (SDL_AUDIODRIVER) is always tried.
+bool soundSystemPresent() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr ||
+        fs::exists("/dev/snd", ec)) {
+        return true;
+    }
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
+        const fs::path dir(runtime);
+        return fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec);
+    }
+    return false;
+}
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Even with nothing scheduled the loop looks up once a second; it costs nothing.
@@ -229,6 +247,11 @@ class Window {
         if (first && !options_.measureStartup) {
             // Sound starts after the first picture: opening the device and synthesising
             // the music must not hold up the window.
+            if (!soundSystemPresent()) {
+                // Probing ALSA on a machine without a sound card fills stderr with the
+                // library's own errors; the player only needs our one line.
+                SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+            }
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
                 SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
                 SDL_InitSubSystem(SDL_INIT_AUDIO);
