@@ -3,7 +3,9 @@
 // new string for it.
 #pragma once
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,22 +22,19 @@ inline void writeText(TextLabel& label, std::string_view text) {
 // prefix, the value in decimal digits (minus sign when negative), suffix.
 inline void writeNumber(TextLabel& label, std::string_view prefix, int value,
                         std::string_view suffix = {}) {
-    char buffer[64];
-    char* end = buffer;
-    const auto copy = [&end](std::string_view part) {
-        for (char c : part) {
-            *end++ = c;
-        }
-    };
     // The prefixes and suffixes are short literals of ours; the number needs at most 11.
-    if (prefix.size() + suffix.size() + 11 > sizeof buffer) {
+    constexpr std::size_t kDigits = 11;
+    std::array<char, 128> buffer;
+    if (prefix.size() + suffix.size() + kDigits > buffer.size()) {
         writeText(label, std::string(prefix) + std::to_string(value) + std::string(suffix));
         return;
     }
-    copy(prefix);
-    end = std::to_chars(end, buffer + sizeof buffer, value).ptr;
-    copy(suffix);
-    writeText(label, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    std::size_t used = prefix.copy(buffer.data(), prefix.size());
+    used = static_cast<std::size_t>(
+        std::to_chars(buffer.data() + used, buffer.data() + used + kDigits, value).ptr -
+        buffer.data());
+    used += suffix.copy(buffer.data() + used, suffix.size());
+    writeText(label, std::string_view(buffer.data(), used));
 }
 
 }  // namespace ww
