@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,49 @@
 
 namespace ww {
 
+namespace detail {
+
+template <class Word>
+Word wordAt(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Equal texts. Most writes of a frame find their text standing, and most of these texts
+// are short counts ("x12"), so those are compared in a couple of word loads (the two
+// loads may overlap) rather than with a call into the C library.
+inline bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n > 16) {
+        return std::memcmp(x, y, n) == 0;
+    }
+    if (n >= 8) {
+        return wordAt<std::uint64_t>(x) == wordAt<std::uint64_t>(y) &&
+               wordAt<std::uint64_t>(x + n - 8) == wordAt<std::uint64_t>(y + n - 8);
+    }
+    if (n >= 4) {
+        return wordAt<std::uint32_t>(x) == wordAt<std::uint32_t>(y) &&
+               wordAt<std::uint32_t>(x + n - 4) == wordAt<std::uint32_t>(y + n - 4);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] != y[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace detail
+
 inline void writeText(TextLabel& label, std::string_view text) {
-    if (label.text() != text) {
-        label.setText(std::string(text));
+    if (!detail::sameText(label.text(), text)) {
+        label.setText(text);
     }
 }
 
