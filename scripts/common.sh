@@ -9,6 +9,7 @@ WISHWELL_PACKAGES=(
   nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei
+  clang-14 libclang-rt-14-dev
 )
 
 as_root() {

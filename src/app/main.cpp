@@ -1,7 +1,10 @@
 // build/wishwell: the game, its headless script runner and its tools.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,53 +15,14 @@
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 
+#ifdef WISHWELL_HAVE_DESKTOP
+#include "desktop/desktop_game.h"
+#include "desktop/snapshot.h"
+#endif
+
 namespace {
 
-// What ./play shows until the desktop window exists: a short session on virtual time, the
-// way a player goes through it, then the state it leaves.
-constexpr const char* kDemoSession =
-    "# choose English on the first-launch panel\n"
-    "frames 1\n"
-    "click FirstLaunchEn\n"
-    "frames 1\n"
-    "# turn to the second page and pick wish 6\n"
-    "click nextPage\n"
-    "frames 1\n"
-    "click WishButtons[5]\n"
-    "frames 1\n"
-    "# one pull: watch the clip, then close the result\n"
-    "click PullOne_6\n"
-    "wait 5\n"
-    "click BgLootTap\n"
-    "frames 1\n"
-    "# look at the collection, then turn the volume down a little\n"
-    "click InventoryButton\n"
-    "click InventoryScript.BT_Heroes\n"
-    "click HeroRow[0]\n"
-    "frames 1\n"
-    "click InventoryClose\n"
-    "click SettingsButton\n"
-    "slide SoundSlider 0.6\n"
-    "frames 1\n"
-    "click SettingsClose\n"
-    "frames 1\n"
-    "pause\n"
-    "dump\n";
-
-int runHeadless(const ww::Options& options) {
-    ww::HeadlessOptions h;
-    h.seed = options.seed.value_or(1);
-    h.dataDir = options.dataDir;
-    h.verbose = options.verbose;
-    h.iOS = options.iOS;
-    h.ads = options.ads;
-    ww::HeadlessGame game(h);
-    ww::ScriptRunner runner(game, std::cout);
-    ww::installAdCommands(runner, game);
-    if (!options.script) {
-        std::istringstream demo(kDemoSession);
-        return runner.run(demo, "demo", std::cerr);
-    }
+int runScript(ww::ScriptRunner& runner, const ww::Options& options) {
     if (*options.script == "-") {
         return runner.run(std::cin, "stdin", std::cerr);
     }
@@ -70,9 +34,70 @@ int runHeadless(const ww::Options& options) {
     return runner.run(file, *options.script, std::cerr);
 }
 
+int runHeadless(const ww::Options& options) {
+    ww::HeadlessOptions h;
+    h.seed = options.seed.value_or(1);
+    h.dataDir = options.dataDir;
+    h.verbose = options.verbose;
+    h.iOS = options.iOS;
+    h.ads = options.ads;
+#ifdef WISHWELL_HAVE_DESKTOP
+    // The renderer is made before the game so that it outlives it.
+    std::unique_ptr<ww::Snapshot> snapshot;
+    try {
+        snapshot = std::make_unique<ww::Snapshot>();
+    } catch (const std::exception& e) {
+        std::cerr << "wishwell: screenshots are not available: " << e.what() << "\n";
+        if (options.render) {
+            return 1;
+        }
+    }
+    ww::HeadlessGame game(h);
+    ww::ScriptRunner runner(game, std::cout);
+    ww::installAdCommands(runner, game);
+    if (snapshot) {
+        ww::installDesktopCommands(runner, game, *snapshot, options.render);
+    }
+    const int code = runScript(runner, options);
+    game.setAfterFrame({});
+    return code;
+#else
+    if (options.render) {
+        std::cerr << "wishwell: --render needs the desktop build (SDL2)\n";
+        return 1;
+    }
+    ww::HeadlessGame game(h);
+    ww::ScriptRunner runner(game, std::cout);
+    ww::installAdCommands(runner, game);
+    return runScript(runner, options);
+#endif
+}
+
+int runPlay(const ww::Options& options, std::chrono::steady_clock::time_point startedAt) {
+#ifdef WISHWELL_HAVE_DESKTOP
+    ww::DesktopOptions d;
+    d.startedAt = startedAt;
+    d.session.dataDir = options.dataDir;
+    d.session.seed = options.seed ? *options.seed : std::random_device{}();
+    d.session.verbose = options.verbose;
+    d.session.iOS = options.iOS;
+    d.session.ads = options.ads;
+    d.fullscreen = options.fullscreen;
+    d.redrawAlways = options.redrawAlways;
+    d.measureStartup = options.measureStartup;
+    return ww::runDesktop(d);
+#else
+    (void)options;
+    (void)startedAt;
+    std::cerr << "wishwell: this build has no window (SDL2 was not found); use --headless\n";
+    return 1;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto startedAt = std::chrono::steady_clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "simulate") {
         return ww::simulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -93,8 +118,7 @@ int main(int argc, char** argv) {
         case ww::Options::Mode::Headless:
             return runHeadless(options);
         case ww::Options::Mode::Play:
-            // The desktop window is not built yet: show what a session does instead.
-            return runHeadless(options);
+            return runPlay(options, startedAt);
     }
     return 0;
 }

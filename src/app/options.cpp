@@ -20,6 +20,11 @@ std::string usageText() {
            "  --ads MODE         how the game's own ad service answers: fill (default),\n"
            "                     nofill, fail-init or fail-show\n"
            "  --verbose          echo the debug log to stderr\n"
+           "  --fullscreen       start full screen (F11 switches at any time)\n"
+           "  --render           headless: draw every frame with the game's renderer\n"
+           "  --measure-startup  open the window, print 'first frame: N ms', quit\n"
+           "  --redraw-always    present every frame even when nothing changed (for\n"
+           "                     comparing the idle cost)\n"
            "  -h, --help         this text\n"
            "  --version          the version\n";
 }
@@ -89,6 +94,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.ads = *mode;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--render") {
+            o.render = true;
+        } else if (a == "--measure-startup") {
+            o.measureStartup = true;
+        } else if (a == "--redraw-always") {
+            o.redrawAlways = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else {
             parsed.error = "unknown option '" + a + "'";
             return parsed;
@@ -96,6 +109,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (o.mode == Options::Mode::Headless && !o.script) {
         parsed.error = "--headless needs --script FILE (or --script - for standard input)";
+    }
+    if (o.render && o.mode != Options::Mode::Headless) {
+        parsed.error = "--render goes with --headless --script FILE";
     }
     return parsed;
 }

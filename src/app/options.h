@@ -20,6 +20,11 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool verbose = false;
     bool iOS = false;
+    // The desktop window's switches.
+    bool render = false;          // headless: draw every frame with the real renderer
+    bool measureStartup = false;  // print the time to the first presented frame, quit
+    bool redrawAlways = false;    // present every frame, even an unchanged one
+    bool fullscreen = false;
     LocalAdMode ads = LocalAdMode::Fill;
 };
 

@@ -25,10 +25,13 @@ constexpr std::array<E, 10> kCard5Emblems{
 
 Rng cardRng(int stars, int index) { return Rng(hashName("card" + std::to_string(stars) + "/" + std::to_string(index))); }
 
-// Spreads the cards of one rarity around its hue by the golden ratio so that
-// neighbours in the collection never share a tint.
+// Spreads the cards of one rarity evenly around its hue. The step is coprime
+// with the count, so neighbours in the collection land far apart on the wheel
+// and no two cards of a rarity share a tint.
 float fieldHue(int stars, int index) {
-    return rarityHue(stars) + (fract(static_cast<float>(index) * 0.618034f + static_cast<float>(stars) * 0.21f) - 0.5f) * 150.0f;
+    const int count = stars == 5 ? 10 : 21, step = stars == 5 ? 3 : 8;
+    const float slot = static_cast<float>(((index - 1) * step) % count) / static_cast<float>(count);
+    return rarityHue(stars) + (slot - 0.5f) * 170.0f;
 }
 
 }  // namespace
@@ -58,8 +61,10 @@ void drawCard(Canvas& c, const Place& pl, int stars, int index) {
     constexpr float W = 1, H = 1.5f;
     Rng rng(hashName("field" + std::to_string(stars) + "/" + std::to_string(index)));
     const float hue = fieldHue(stars, index);
-    const Color deep = hsv(hue, rng.range(0.55f, 0.8f), rng.range(0.14f, 0.24f));
-    const Color mid = hsv(hue + rng.range(-20, 20), rng.range(0.4f, 0.7f), rng.range(0.45f, 0.62f));
+    // Alternate lighter and darker fields too, so hue is not the only cue.
+    const float lift = index % 2 ? 1.0f : 0.72f;
+    const Color deep = hsv(hue, rng.range(0.55f, 0.8f), rng.range(0.14f, 0.24f) * lift);
+    const Color mid = hsv(hue + rng.range(-20, 20), rng.range(0.4f, 0.7f), rng.range(0.5f, 0.66f) * lift);
     const Color motif = hsv(hue + rng.range(-30, 30), 0.35f, 1.0f, rng.range(0.12f, 0.2f));
     const int pattern = (index * 3 + stars) % 7;
     const float freq = rng.range(10, 18);

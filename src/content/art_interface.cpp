@@ -69,7 +69,7 @@ void drawOverlayMask(Canvas& c) {
     const Place pl = fitPlace(c, 1, 16.0f / 9.0f);
     const float h = 16.0f / 9.0f;
     Rng rng(hashName("overlay_mask"));
-    fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return -std::min({u, v, 1 - u, h - v}) + 0.012f; }, Color{1, 0.9f, 0.7f, 0.5f}, 0.02f);
+    fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::min({u, v, 1 - u, h - v}) - 0.012f; }, Color{1, 0.9f, 0.7f, 0.5f}, 0.02f);
     for (int i = 0; i < 90; ++i) {
         const float t = rng.uniform();
         const int side = rng.below(4);

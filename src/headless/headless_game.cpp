@@ -1,5 +1,6 @@
 #include "headless/headless_game.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -24,8 +25,20 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       adsMode_(options_.ads) {
     log_.setEcho(options_.verbose);
     if (options_.dataDir) {
-        store_ = std::make_unique<FileStore>(*options_.dataDir, log_);
-    } else {
+        const std::string problem = FileStore::prepareFolder(*options_.dataDir);
+        if (problem.empty()) {
+            store_ = std::make_unique<FileStore>(*options_.dataDir, log_, options_.fileOps);
+            savesToFile_ = true;
+        } else {
+            // A bad folder is no reason to refuse to play: say so once, and keep the
+            // progress of this session in memory only.
+            std::fprintf(stderr,
+                         "wishwell: cannot keep the progress in %s: %s. The game runs on, but "
+                         "this session will not be saved.\n",
+                         options_.dataDir->c_str(), problem.c_str());
+        }
+    }
+    if (!store_) {
         store_ = std::make_unique<MemoryStore>();
     }
     begin();
@@ -56,6 +69,9 @@ void HeadlessGame::frames(long count) {
     for (long i = 0; i < count; ++i) {
         ++run_->frame;
         run_->engine.frame(static_cast<double>(run_->frame) / kFramesPerSecond);
+        if (afterFrame_) {
+            afterFrame_();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,11 +23,13 @@
 
 namespace ww {
 
+class FileOps;
 class MenuScript;
 
 struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
+    FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
     bool verbose = false;                          // echo the debug log to stderr
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
@@ -48,6 +51,8 @@ class HeadlessGame {
     void pause();
     // Ends this run without a pause and starts a new one on the same store.
     void restart();
+    // Called after every frame (a renderer drawing each one); empty for none.
+    void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
 
     [[nodiscard]] MenuScript& menu() const { return *menu_; }
     [[nodiscard]] Scene& scene() const { return run_->scene; }
@@ -59,6 +64,9 @@ class HeadlessGame {
     // This run's ad service; its mode carries over to the next run after restart().
     [[nodiscard]] LocalAdService& ads() const { return run_->ads; }
     [[nodiscard]] const HeadlessOptions& options() const { return options_; }
+    // False when a data folder was given but cannot hold a store: the game then plays on
+    // with the in-memory store, and saves nothing.
+    [[nodiscard]] bool savesToFile() const { return savesToFile_; }
 
     // The object of that name, or a std::invalid_argument naming it.
     [[nodiscard]] SceneObject& object(std::string_view name) const;
@@ -87,6 +95,8 @@ class HeadlessGame {
     RuntimePlatform runtime_;
     std::unique_ptr<Run> run_;
     MenuScript* menu_ = nullptr;
+    std::function<void()> afterFrame_;
+    bool savesToFile_ = false;
     LocalAdMode adsMode_;
 };
 

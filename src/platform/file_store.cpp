@@ -4,22 +4,100 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/debug_log.h"
 
 namespace ww {
 namespace {
 
-// Larger than any store of ours could be; anything bigger is not ours and is not read.
-constexpr std::uintmax_t kMaxFileSize = 1024 * 1024;
+// The first line of every store file: what it is, then the length and CRC-32 of the JSON
+// body that follows. A file whose body does not match both is damaged.
+constexpr std::string_view kMagic = "wishwell-store 1 ";
+
+std::uint32_t crc32(std::string_view bytes) {
+    static constexpr auto kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
+            table[i] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char ch : bytes) {
+        crc = kTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFU] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFU;
+}
+
+std::string header(std::string_view body) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "length=%zu crc32=%08x\n", body.size(),
+                                static_cast<unsigned>(crc32(body)));
+    return std::string(kMagic) + std::string(buf, static_cast<std::size_t>(n));
+}
+
+// A flat JSON object of string values, read without building a document, so that deep
+// nesting or a huge array in a damaged file costs nothing.
+class BodyReader final : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    std::map<std::string, std::string> values;
+
+    bool null() override { return false; }
+    bool boolean(bool /*v*/) override { return false; }
+    bool number_integer(number_integer_t /*v*/) override { return false; }
+    bool number_unsigned(number_unsigned_t /*v*/) override { return false; }
+    bool number_float(number_float_t /*v*/, const string_t& /*s*/) override { return false; }
+    bool string(string_t& v) override {
+        if (depth_ != 1 || !key_) {
+            return false;
+        }
+        values[*key_] = std::move(v);
+        key_.reset();
+        return true;
+    }
+    bool binary(binary_t& /*v*/) override { return false; }
+    bool start_object(std::size_t /*elements*/) override { return depth_++ == 0; }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*ex*/) override {
+        return false;
+    }
+
+  private:
+    int depth_ = 0;
+    std::optional<std::string> key_;
+};
+
+std::optional<std::map<std::string, std::string>> parseBody(std::string_view body) {
+    BodyReader reader;
+    const bool ok = nlohmann::json::sax_parse(body.data(), body.data() + body.size(), &reader,
+                                              nlohmann::json::input_format_t::json, true);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return std::move(reader.values);
+}
 
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -30,30 +108,51 @@ std::string timestamp() {
     return buf;
 }
 
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path folder, DebugLog& log)
-    : folder_(std::move(folder)), path_(folder_ / kFileName), log_(log) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    ::chmod(folder_.c_str(), 0700);
+std::string FileStore::prepareFolder(const std::filesystem::path& folder) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            return std::string("cannot look at it (") + std::strerror(errno) + ")";
+        }
+        std::error_code ec;
+        if (folder.has_parent_path()) {
+            std::filesystem::create_directories(folder.parent_path(), ec);
+        }
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            return std::string("cannot create it (") + std::strerror(errno) + ")";
+        }
+        if (::lstat(folder.c_str(), &st) != 0) {
+            return std::string("cannot look at it (") + std::strerror(errno) + ")";
+        }
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return "it is a symbolic link; give the folder it points to, if that is what you mean";
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return "it is not a folder";
+    }
+    // The only sure test of "can we save here" is to make a file, as root ignores modes.
+    const std::filesystem::path probe = folder / "store.json.probe";
+    ::unlink(probe.c_str());
+    const int fd =
+        ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return std::string("cannot write in it (") + std::strerror(errno) + ")";
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+FileStore::FileStore(std::filesystem::path folder, DebugLog& log, FileOps* ops)
+    : folder_(std::move(folder)),
+      path_(folder_ / kFileName),
+      backupPath_(folder_ / kBackupName),
+      tempPath_(folder_ / kTempName),
+      log_(log),
+      ops_(ops != nullptr ? *ops : systemOps_) {
     load();
 }
 
@@ -72,52 +171,125 @@ std::string FileStore::encode(const std::map<std::string, std::string>& values) 
     for (const auto& [k, v] : values) {
         j[k] = v;
     }
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string body =
+        j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return withHeader(body);
 }
 
-std::optional<std::map<std::string, std::string>> FileStore::decode(const std::string& text) {
-    if (text.size() > kMaxFileSize) {
+std::string FileStore::withHeader(std::string_view body) {
+    return header(body) + std::string(body);
+}
+
+std::optional<std::map<std::string, std::string>> FileStore::decode(std::string_view bytes) {
+    if (bytes.size() > kMaxFileSize) {
         return std::nullopt;
     }
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> values;
-    for (const auto& [k, v] : j.items()) {
-        if (!v.is_string()) {
-            return std::nullopt;
+    if (bytes.substr(0, kMagic.size()) != kMagic) {
+        // Files from before the checksum was added: a bare JSON object of strings.
+        if (!bytes.empty() && bytes.front() == '{') {
+            return parseBody(bytes);
         }
-        values[k] = v.get<std::string>();
+        return std::nullopt;
     }
-    return values;
+    // The header must be exactly the one we would write for this body: the length and
+    // the checksum match, and not one byte of the header itself is off.
+    const std::size_t newline = bytes.find('\n');
+    if (newline == std::string_view::npos || newline > 128) {
+        return std::nullopt;
+    }
+    const std::string_view body = bytes.substr(newline + 1);
+    if (bytes.substr(0, newline + 1) != header(body)) {
+        return std::nullopt;
+    }
+    return parseBody(body);
+}
+
+FileStore::ReadResult FileStore::readFile(const std::filesystem::path& file) {
+    ReadResult result;
+    // O_NOFOLLOW: a store file that is a symbolic link is not ours, whatever it points at.
+    const int fd = ops_.open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+    if (fd < 0) {
+        result.exists = errno != ENOENT;
+        return result;
+    }
+    result.exists = true;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) <= kMaxFileSize) {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        bool ok = true;
+        while (got < bytes.size()) {
+            const ssize_t n = ops_.read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0) {
+                ok = false;  // a read error, or the file shrank under us
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        // One more byte would mean the file grew while we read it: not a file at rest.
+        char extra = 0;
+        if (ok && ops_.read(fd, &extra, 1) == 0) {
+            result.values = decode(bytes);
+        }
+    }
+    ops_.close(fd);
+    return result;
+}
+
+void FileStore::moveAside(const std::filesystem::path& file) {
+    // link + unlink rather than rename: rename would silently replace an older damaged
+    // file of the same name, and a damaged file is never deleted.
+    const std::string base = file.string() + ".damaged-" + timestamp();
+    for (int n = 0; n < 100; ++n) {
+        const std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
+        if (ops_.link(file.c_str(), aside.c_str()) == 0) {
+            ops_.unlink(file.c_str());
+            movedAside_.emplace_back(aside);
+            std::fprintf(stderr, "wishwell: %s is damaged; it was moved to %s\n", file.c_str(),
+                         aside.c_str());
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    std::fprintf(stderr,
+                 "wishwell: %s is damaged and could not be moved aside (%s); it is not used\n",
+                 file.c_str(), std::strerror(errno));
 }
 
 void FileStore::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) {
+    // A temporary file left by a save that failed or was cut short holds nothing we need.
+    ops_.unlink(tempPath_.c_str());
+
+    ReadResult primary = readFile(path_);
+    if (primary.values) {
+        values_ = std::move(*primary.values);
+        source_ = Source::Primary;
+        primaryGood_ = true;
         return;
     }
-    std::optional<std::map<std::string, std::string>> values;
-    const auto size = std::filesystem::file_size(path_, ec);
-    if (!ec && size <= kMaxFileSize) {
-        std::ifstream in(path_, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in) {
-            values = decode(text.str());
+    if (primary.exists) {
+        moveAside(path_);
+    }
+    ReadResult backup = readFile(backupPath_);
+    if (backup.values) {
+        values_ = std::move(*backup.values);
+        source_ = Source::Backup;
+        if (primary.exists) {
+            std::fprintf(stderr, "wishwell: the progress was restored from the backup %s\n",
+                         backupPath_.c_str());
         }
-    }
-    if (values) {
-        values_ = std::move(*values);
         return;
     }
-    const std::filesystem::path aside = path_.string() + ".damaged-" + timestamp();
-    std::filesystem::rename(path_, aside, ec);
-    std::fprintf(stderr,
-                 "wishwell: the saved progress in %s could not be read; it was moved to %s "
-                 "and the game starts fresh\n",
-                 path_.c_str(), ec ? "(could not move it)" : aside.c_str());
+    if (backup.exists) {
+        moveAside(backupPath_);
+    }
+    if (primary.exists || backup.exists) {
+        std::fprintf(stderr, "wishwell: no intact saved progress in %s; the game starts fresh\n",
+                     folder_.c_str());
+    }
 }
 
 bool FileStore::hasKey(const std::string& key) const {
@@ -142,52 +314,83 @@ void FileStore::setString(const std::string& key, const std::string& value) {
     lastWriteOk_ = writeFile(encode(values_));
 }
 
-bool FileStore::writeFile(const std::string& text) {
-    const std::filesystem::path temp = path_.string() + ".tmp";
-    auto fail = [&](const char* step) {
-        log_.write(std::string("Store: could not save (") + step + ": " + std::strerror(errno) +
+bool FileStore::writeFile(const std::string& bytes) {
+    const char* temp = tempPath_.c_str();
+    auto fail = [&](const char* step, bool dropTemp) {
+        const int saved = errno;
+        if (dropTemp) {
+            ops_.unlink(temp);
+        }
+        log_.write(std::string("Store: could not save (") + step + ": " + std::strerror(saved) +
                    "); the previous save is kept");
         return false;
     };
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    int fd = ops_.open(temp, flags, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by an earlier save whose clean-up failed; O_EXCL keeps us from writing
+        // through anything that was put in its place.
+        ops_.unlink(temp);
+        fd = ops_.open(temp, flags, 0600);
+    }
     if (fd < 0) {
-        return fail("open");
+        return fail("open", false);
     }
-    if (!writeAll(fd, text)) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("write");
-    }
-    if (::fsync(fd) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("fsync");
-    }
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("close");
-    }
-    if (::rename(temp.c_str(), path_.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("rename");
-    }
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        const bool synced = ::fsync(dir) == 0;
-        ::close(dir);
-        if (!synced) {
-            return fail("folder sync");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ops_.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;  // no progress at all: the disk is full
+            }
+            const int saved = errno;
+            ops_.close(fd);
+            errno = saved;
+            return fail("write", true);
         }
+        done += static_cast<std::size_t>(n);
     }
+    // After a failed fsync the kernel may have dropped the dirty pages and a second fsync
+    // would report success for data that is gone: the file is abandoned, and the next save
+    // writes a new one from the start.
+    if (ops_.fsync(fd) != 0) {
+        const int saved = errno;
+        ops_.close(fd);
+        errno = saved;
+        return fail("fsync", true);
+    }
+    if (ops_.close(fd) != 0) {
+        return fail("close", true);
+    }
+    // The file being replaced becomes the backup (a second name for the same bytes).
+    bool linkedBackup = false;
+    if (primaryGood_) {
+        if (ops_.unlink(backupPath_.c_str()) != 0 && errno != ENOENT) {
+            return fail("backup", true);
+        }
+        if (ops_.link(path_.c_str(), backupPath_.c_str()) != 0) {
+            return fail("backup", true);
+        }
+        linkedBackup = true;
+    }
+    if (ops_.rename(temp, path_.c_str()) != 0) {
+        return fail("rename", true);
+    }
+    if (ops_.syncFolder(folder_.c_str()) != 0) {
+        const int saved = errno;
+        // The new file is in place but may not survive a power cut. Put the previous one
+        // back, so that what we report (the previous save is kept) is what is on disk.
+        if (linkedBackup && ops_.rename(backupPath_.c_str(), path_.c_str()) == 0) {
+            errno = saved;
+            return fail("folder sync", false);
+        }
+        primaryGood_ = true;
+        log_.write(std::string("Store: could not save (folder sync: ") + std::strerror(saved) +
+                   "); the new save is in place but may not survive a power cut");
+        return false;
+    }
+    primaryGood_ = true;
     return true;
 }
 

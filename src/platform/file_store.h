@@ -1,16 +1,20 @@
 // The game's preference store on disk: every key in one file under the user's data
-// directory. Each write replaces the file atomically (temporary file in the same folder,
-// fsync, rename, folder sync), so a crash at any instant leaves the old file or the new
-// one, never a torn one. A write that fails leaves the old file as it was and says so in
-// the debug log; the game keeps running on what it has in memory.
+// folder, with a checksum of its content and the previous good file kept as a backup.
+// Each write replaces the file atomically (temporary file in the same folder, fsync,
+// rename, folder sync), so a crash at any instant leaves the old file or the new one,
+// never a torn one. A write that fails leaves the old file as it was and says so in the
+// debug log; the game keeps running on what it has in memory.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/file_ops.h"
 #include "platform/key_value_store.h"
 
 namespace ww {
@@ -20,11 +24,24 @@ class DebugLog;
 class FileStore final : public KeyValueStore {
   public:
     static constexpr const char* kFileName = "store.json";
+    static constexpr const char* kBackupName = "store.json.bak";
+    static constexpr const char* kTempName = "store.json.tmp";
+    // Far larger than any store of ours; a bigger file is not ours and is not read.
+    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
-    // Opens (or starts) the store in `folder`, creating the folder (mode 0700) if needed.
-    // A file that cannot be read is moved aside under a timestamped name, never deleted,
-    // and the store starts empty; stderr says what happened.
-    FileStore(std::filesystem::path folder, DebugLog& log);
+    // Where the values came from when the store opened.
+    enum class Source { Fresh, Primary, Backup };
+
+    // Makes `folder` ready for a store: creates it (mode 0700) if it is missing, and
+    // checks that it is a real folder (not a symbolic link) that we can write in. Returns
+    // an empty text when it is fine, else what is wrong, in words for the player.
+    static std::string prepareFolder(const std::filesystem::path& folder);
+
+    // Opens the store in a prepared folder. A damaged file is moved aside under a
+    // timestamped name, never deleted and never applied; the backup is used in its place,
+    // or the store starts empty when the backup is damaged too. stderr says what happened.
+    // `ops` (default: the real calls) must outlive the store.
+    FileStore(std::filesystem::path folder, DebugLog& log, FileOps* ops = nullptr);
 
     // $XDG_DATA_HOME/wishwell, else ~/.local/share/wishwell; nullopt if neither is known.
     static std::optional<std::filesystem::path> defaultFolder();
@@ -36,22 +53,44 @@ class FileStore final : public KeyValueStore {
     [[nodiscard]] std::vector<std::string> keys() const override;
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+    [[nodiscard]] Source source() const { return source_; }
+    // The damaged files found at start, with the names they were moved to.
+    [[nodiscard]] const std::vector<std::filesystem::path>& movedAside() const {
+        return movedAside_;
+    }
     // False after the last write failed (the file on disk holds the previous state).
     [[nodiscard]] bool lastWriteOk() const { return lastWriteOk_; }
 
-    // The file's text for a set of values, and the values of a file's text (nullopt when
-    // the text is not a store file). Exposed for tests and fuzzing.
+    // The file's bytes for a set of values, and the values of a file's bytes (nullopt when
+    // they are not an intact store file). Exposed for tests and fuzzing.
     static std::string encode(const std::map<std::string, std::string>& values);
-    static std::optional<std::map<std::string, std::string>> decode(const std::string& text);
+    static std::optional<std::map<std::string, std::string>> decode(std::string_view bytes);
+    // `body` behind the header that makes it an intact file (whatever the body holds).
+    static std::string withHeader(std::string_view body);
 
   private:
+    struct ReadResult {
+        bool exists = false;
+        std::optional<std::map<std::string, std::string>> values;
+    };
     void load();
-    bool writeFile(const std::string& text);
+    ReadResult readFile(const std::filesystem::path& file);
+    void moveAside(const std::filesystem::path& file);
+    bool writeFile(const std::string& bytes);
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
+    std::filesystem::path backupPath_;
+    std::filesystem::path tempPath_;
     DebugLog& log_;
+    SystemFileOps systemOps_;
+    FileOps& ops_;
     std::map<std::string, std::string> values_;
+    Source source_ = Source::Fresh;
+    std::vector<std::filesystem::path> movedAside_;
+    // The file at path_ is one we read intact or wrote ourselves, so it may become the
+    // backup. A damaged file that could not be moved aside must never become it.
+    bool primaryGood_ = false;
     bool lastWriteOk_ = true;
 };
 

@@ -1,5 +1,6 @@
 // The sprite and clip sets of the main controller. Sprite names are what the content
 // module paints; identity is the Sprite object, so each set is made once here.
+#include "content/clips.h"
 #include "platform/scene.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
@@ -8,14 +9,8 @@
 namespace ww {
 namespace {
 
-struct ClipSpec {
-    const char* name;
-    long frames;
-};
-
-// Three to five seconds at 30 frames a second, longer for the rarer results.
-constexpr double kClipFps = 30.0;
-constexpr ClipSpec kPullClips[] = {{"clip_3star", 105}, {"clip_4star", 120}, {"clip_5star", 135}};
+// The pull clips by rarity code; their length and rate are the content's.
+constexpr const char* kPullClips[] = {"clip_3star", "clip_4star", "clip_5star"};
 
 }  // namespace
 
@@ -34,8 +29,9 @@ void bindMenuSprites(SceneKit& kit, MenuScript& menu) {
                                     kit.sprite("frame_card5")};
     menu.LootHeroObjxten_Sprites = {kit.sprite("frame_hero4"), kit.sprite("frame_hero5")};
 
-    for (const ClipSpec& clip : kPullClips) {
-        menu.SumVideo.push_back(&kit.scene().clip(clip.name, clip.frames, kClipFps));
+    for (const char* name : kPullClips) {
+        const content::ClipInfo info = content::clipInfo(name);
+        menu.SumVideo.push_back(&kit.scene().clip(name, info.frameCount, info.fps));
     }
 
     kit.listSprites("MenuBgSprites", menu.MenuBgSprites);

@@ -2,6 +2,7 @@
 // panel with the item's picture, glow, name, star line and path icon.
 #include "platform/animation.h"
 #include "platform/scene.h"
+#include "platform/video_player.h"
 #include "platform/video_surface.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_kit.h"
@@ -30,7 +31,8 @@ void buildPullLayer(SceneKit& kit, MenuScript& menu) {
     SceneObject& layer = kit.node("BgSummonObj", nullptr, kFullScreen, false);
     menu.BgSummonObj = &layer;
     SceneObject& video = kit.node("PullVideo", &layer, kFullScreen);
-    video.add<VideoSurface>(menu.BgSummon);
+    // The player sits on "Main Camera"; the controller takes it from there only when created.
+    video.add<VideoSurface>(kit.scene().find("Main Camera")->get<VideoPlayer>());
 
     SceneObject& loot = kit.panel("BgLoot", &layer, kFullScreen, "star_field");
     menu.BgLoot = &loot;

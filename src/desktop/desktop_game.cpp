@@ -1,0 +1,269 @@
+#include "desktop/desktop_game.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "desktop/audio_output.h"
+#include "desktop/draw_list.h"
+#include "desktop/font_chain.h"
+#include "desktop/renderer.h"
+#include "desktop/sdl_events.h"
+#include "desktop/sdl_system.h"
+#include "platform/audio_source.h"
+#include "platform/video_player.h"
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Even with nothing scheduled the loop looks up once a second; it costs nothing.
+constexpr int kLongestSleepMs = 1000;
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// Portrait 9:16, as large as the screen's usable area comfortably allows.
+void windowSize(int& w, int& h) {
+    SDL_Rect usable{0, 0, 0, 0};
+    w = 540;
+    h = 960;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return;
+    }
+    h = static_cast<int>(usable.h * 0.92);
+    w = h * 9 / 16;
+    if (w > static_cast<int>(usable.w * 0.95)) {
+        w = static_cast<int>(usable.w * 0.95);
+        h = w * 16 / 9;
+    }
+    w = std::max(w, 180);
+    h = std::max(h, 320);
+}
+
+std::vector<std::string> clipNames(const MenuScript& menu) {
+    std::vector<std::string> names;
+    for (const VideoClip* c : menu.SumVideo) {
+        names.push_back(c->name());
+    }
+    return names;
+}
+
+class Window {
+  public:
+    explicit Window(const DesktopOptions& options) : options_(options) {}
+
+    int run() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SdlSystem sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // fontconfig's look-up takes as long as opening the window: do both at once.
+        auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontChain>(); });
+        int w = 0;
+        int h = 0;
+        windowSize(w, h);
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        window_.reset(SDL_CreateWindow("wishwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       w, h, flags));
+        if (!window_) {
+            std::cerr << "wishwell: cannot open a window: " << SDL_GetError() << "\n";
+            return 1;
+        }
+        SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!renderer_) {
+            std::cerr << "wishwell: cannot draw in the window: " << SDL_GetError() << "\n";
+            return 1;
+        }
+        fonts_ = fonts.get();
+        draw_ = std::make_unique<Renderer>(renderer_.get(), *fonts_);
+        session_ = std::make_unique<DesktopSession>(options_.session);
+        mapper_ = std::make_unique<InputMapper>(session_->scene(), session_->engine());
+
+        loop();
+
+        // Quitting: the app pause (the save), then the controllers go, then the store.
+        session_->quit();
+        mapper_.reset();
+        session_.reset();
+        audio_.reset();
+        draw_.reset();
+        fonts_.reset();
+        renderer_.reset();
+        window_.reset();
+        return 0;
+    }
+
+  private:
+    double elapsed() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startedAt)
+            .count();
+    }
+
+    void handle(const SDL_Event& e) {
+        const TranslatedEvent t = translate(e);
+        if (t.input) {
+            pending_.push_back(*t.input);
+        }
+        switch (t.request) {
+            case WindowRequest::Quit:
+                quit_ = true;
+                break;
+            case WindowRequest::ToggleFullscreen: {
+                const bool full =
+                    (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                dirty_ = true;
+                break;
+            }
+            case WindowRequest::Pause:
+                // Hidden or minimised: the game saves, once per disappearance.
+                if (!hidden_) {
+                    hidden_ = true;
+                    session_->pause();
+                }
+                break;
+            case WindowRequest::Resume:
+                hidden_ = false;
+                dirty_ = true;
+                break;
+            case WindowRequest::Redraw:
+                dirty_ = true;
+                break;
+            case WindowRequest::None:
+                break;
+        }
+    }
+
+    // How long the loop may sleep: until the next frame while things move, else until
+    // the next delayed call.
+    int sleepMs(double now) const {
+        if (needFrame_ || options_.redrawAlways) {
+            return std::max(0, static_cast<int>(std::ceil((nextFrameAt_ - now) * 1000.0)));
+        }
+        const double due = session_->scheduler().nextDue();
+        if (due < 0.0) {
+            return kLongestSleepMs;
+        }
+        const double wait = due - session_->clock().now();
+        return std::clamp(static_cast<int>(std::ceil(wait * 1000.0)), 0, kLongestSleepMs);
+    }
+
+    void loop() {
+        bool first = true;
+        while (!quit_) {
+            if (!first) {
+                SDL_Event e;
+                if (SDL_WaitEventTimeout(&e, sleepMs(elapsed())) != 0) {
+                    handle(e);
+                    while (SDL_PollEvent(&e) != 0) {
+                        handle(e);
+                    }
+                }
+                if (quit_) {
+                    break;
+                }
+            }
+            const double now = elapsed();
+            const double due = session_->scheduler().nextDue();
+            const bool dueNow = due >= 0.0 && due <= now;
+            const bool wanted = first || needFrame_ || options_.redrawAlways || dueNow || dirty_ ||
+                                !pending_.empty();
+            if (!wanted || (now < nextFrameAt_ && pending_.empty() && !dirty_)) {
+                continue;
+            }
+            frame(now, first);
+            first = false;
+            if (options_.measureStartup) {
+                const double ms = std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - options_.startedAt)
+                                      .count();
+                std::cout << "first frame: " << static_cast<long>(std::lround(ms)) << " ms"
+                          << std::endl;
+                quit_ = true;
+            }
+        }
+    }
+
+    void frame(double now, bool first) {
+        const std::uint64_t before = session_->scene().revision();
+        session_->frame(now, [this] {
+            for (const DriverEvent& e : pending_) {
+                mapper_->handle(e);
+            }
+            pending_.clear();
+        });
+        const MenuScript& menu = session_->menu();
+        if (audio_) {
+            audio_->follow(menu.MenuMusic, menu.BgSummon);
+        }
+        const DrawList list = buildDrawList(session_->scene());
+        const bool changed = session_->scene().revision() != before;
+        if (first || changed || list.moving || dirty_ || options_.redrawAlways) {
+            draw_->draw(list);
+            SDL_RenderPresent(renderer_.get());
+            dirty_ = false;
+        }
+        // A change can make the controllers write again on the next frame, so one more
+        // frame follows every change before the loop may sleep.
+        needFrame_ = changed || list.moving || mapper_->dragging();
+        nextFrameAt_ = now + kFrameSeconds;
+        if (first && !options_.measureStartup) {
+            // Sound starts after the first picture: opening the device and synthesising
+            // the music must not hold up the window.
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+                SDL_InitSubSystem(SDL_INIT_AUDIO);
+            }
+            audio_ = std::make_unique<AudioOutput>(clipNames(menu));
+            audio_->follow(menu.MenuMusic, menu.BgSummon);
+        }
+    }
+
+    const DesktopOptions& options_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<FontChain> fonts_;
+    std::unique_ptr<Renderer> draw_;
+    std::unique_ptr<DesktopSession> session_;
+    std::unique_ptr<InputMapper> mapper_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::vector<DriverEvent> pending_;
+    bool quit_ = false;
+    bool hidden_ = false;
+    bool dirty_ = false;
+    bool needFrame_ = true;
+    double nextFrameAt_ = 0.0;
+};
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& options) {
+    try {
+        Window window(options);
+        return window.run();
+    } catch (const std::exception& e) {
+        std::cerr << "wishwell: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace ww

@@ -1,0 +1,294 @@
+#include "desktop/font_chain.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace ww {
+
+struct FontChain::Face {
+    std::string file;
+    int index = 0;
+    FcCharSet* charset = nullptr;  // our own reference
+    TTF_Font* font = nullptr;      // opened on first use
+    int pixels = 0;                // the size the font is set to now
+    bool failed = false;
+};
+
+struct FontChain::Chain {
+    std::vector<Face> faces;
+    std::unordered_map<char32_t, int> faceOf;  // -1: nobody has it
+};
+
+namespace {
+
+// Enough fallbacks for any text of the game; fontconfig orders them by closeness.
+constexpr int kMaxFaces = 12;
+
+std::vector<std::pair<std::string, int>> sortedFaces(FcConfig* config, bool bold,
+                                                     std::vector<FcCharSet*>& charsets) {
+    std::vector<std::pair<std::string, int>> out;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    // Trimmed: a face that adds no characters to those before it is left out.
+    FcFontSet* set = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+    if (set != nullptr) {
+        for (int i = 0; i < set->nfont && static_cast<int>(out.size()) < kMaxFaces; ++i) {
+            FcPattern* font = set->fonts[i];
+            FcChar8* file = nullptr;
+            int index = 0;
+            FcCharSet* charset = nullptr;
+            FcBool scalable = FcFalse;
+            if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+                FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) {
+                continue;
+            }
+            if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) {
+                continue;
+            }
+            FcPatternGetInteger(font, FC_INDEX, 0, &index);
+            out.emplace_back(reinterpret_cast<const char*>(file), index);
+            charsets.push_back(FcCharSetCopy(charset));
+        }
+        FcFontSetDestroy(set);
+    }
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+}  // namespace
+
+FontChain::FontChain() : regular_(std::make_unique<Chain>()), bold_(std::make_unique<Chain>()) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        throw std::runtime_error("fontconfig could not load its configuration");
+    }
+    for (bool bold : {false, true}) {
+        std::vector<FcCharSet*> charsets;
+        const auto faces = sortedFaces(config, bold, charsets);
+        Chain& c = chain(bold);
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            Face f;
+            f.file = faces[i].first;
+            f.index = faces[i].second;
+            f.charset = charsets[i];
+            c.faces.push_back(std::move(f));
+        }
+    }
+    FcConfigDestroy(config);
+    // The primary face must open, or there is no text at all.
+    for (bool bold : {false, true}) {
+        Chain& c = chain(bold);
+        if (c.faces.empty() || sized(c.faces.front(), 32) == nullptr) {
+            throw std::runtime_error(std::string("no usable font found by fontconfig: ") +
+                                     TTF_GetError());
+        }
+    }
+}
+
+FontChain::~FontChain() {
+    for (Chain* c : {regular_.get(), bold_.get()}) {
+        for (Face& f : c->faces) {
+            if (f.font != nullptr) {
+                TTF_CloseFont(f.font);
+            }
+            FcCharSetDestroy(f.charset);
+        }
+    }
+    // Drops fontconfig's caches too, so a sanitizer run sees no leak.
+    FcFini();
+}
+
+FontChain::Chain& FontChain::chain(bool bold) {
+    return bold ? *bold_ : *regular_;
+}
+
+TTF_Font* FontChain::sized(Face& face, int pixels) {
+    if (face.failed) {
+        return nullptr;
+    }
+    if (pixels < 1) {
+        pixels = 1;
+    }
+    if (face.font == nullptr) {
+        face.font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
+        if (face.font == nullptr) {
+            face.failed = true;
+            return nullptr;
+        }
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.pixels = pixels;
+    } else if (face.pixels != pixels) {
+        TTF_SetFontSize(face.font, pixels);
+        face.pixels = pixels;
+    }
+    return face.font;
+}
+
+TTF_Font* FontChain::faceFor(char32_t c, bool bold) {
+    Chain& ch = chain(bold);
+    auto it = ch.faceOf.find(c);
+    int chosen = -1;
+    if (it != ch.faceOf.end()) {
+        chosen = it->second;
+    } else {
+        for (std::size_t i = 0; i < ch.faces.size(); ++i) {
+            Face& f = ch.faces[i];
+            if (FcCharSetHasChar(f.charset, static_cast<FcChar32>(c)) == FcFalse) {
+                continue;
+            }
+            // fontconfig's charset and the face can disagree; the face decides.
+            TTF_Font* font = f.font != nullptr ? f.font : sized(f, 32);
+            if (font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0) {
+                chosen = static_cast<int>(i);
+                break;
+            }
+        }
+        ch.faceOf.emplace(c, chosen);
+    }
+    return chosen < 0 ? nullptr : ch.faces[static_cast<std::size_t>(chosen)].font;
+}
+
+std::vector<FontRun> FontChain::runs(std::u32string_view text, bool bold, int pixels) {
+    std::vector<FontRun> out;
+    Chain& ch = chain(bold);
+    for (char32_t c : text) {
+        TTF_Font* font = faceFor(c, bold);
+        // Spaces and other shared characters stay in the run they are in.
+        if (!out.empty() && (font == out.back().font ||
+                             (c == U' ' && font != nullptr && out.back().font != nullptr))) {
+            out.back().text.push_back(c);
+            continue;
+        }
+        out.push_back({font, std::u32string(1, c)});
+    }
+    for (FontRun& r : out) {
+        if (r.font == nullptr) {
+            continue;
+        }
+        for (Face& f : ch.faces) {
+            if (f.font == r.font) {
+                sized(f, pixels);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+int FontChain::ascent(bool bold, int pixels) {
+    return TTF_FontAscent(sized(chain(bold).faces.front(), pixels));
+}
+
+int FontChain::lineSkip(bool bold, int pixels) {
+    return TTF_FontLineSkip(sized(chain(bold).faces.front(), pixels));
+}
+
+int FontChain::faceAscent(TTF_Font* font) {
+    return TTF_FontAscent(font);
+}
+
+bool FontChain::covers(char32_t c, bool bold) {
+    return c == U'\n' || faceFor(c, bold) != nullptr;
+}
+
+std::u32string FontChain::missing(std::u32string_view text, bool bold) {
+    std::u32string out;
+    for (char32_t c : text) {
+        if (!covers(c, bold) && out.find(c) == std::u32string::npos) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> FontChain::openedFiles() const {
+    std::vector<std::string> out;
+    for (const Chain* c : {regular_.get(), bold_.get()}) {
+        for (const Face& f : c->faces) {
+            if (f.font != nullptr) {
+                out.push_back(f.file);
+            }
+        }
+    }
+    return out;
+}
+
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            c = b & 0x07;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const std::size_t at = i + static_cast<std::size_t>(k);
+            if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(s[at]) & 0x3F);
+        }
+        static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+}  // namespace ww

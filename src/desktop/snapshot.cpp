@@ -1,0 +1,82 @@
+#include "desktop/snapshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "desktop/draw_list.h"
+#include "desktop/font_chain.h"
+#include "desktop/sdl_system.h"
+#include "headless/headless_game.h"
+#include "headless/script_runner.h"
+#include "platform/rect.h"
+
+namespace ww {
+
+Snapshot::Snapshot() : sdl_(std::make_unique<SdlSystem>(0)) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kReferenceWidth),
+                                              static_cast<int>(kReferenceHeight), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) {
+        throw std::runtime_error(std::string("no picture to draw into: ") + SDL_GetError());
+    }
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (sdlRenderer_ == nullptr) {
+        SDL_FreeSurface(surface_);
+        throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+    }
+    fonts_ = std::make_unique<FontChain>();
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_);
+}
+
+Snapshot::~Snapshot() {
+    renderer_.reset();
+    fonts_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void Snapshot::render(const Scene& scene) {
+    renderer_->draw(buildDrawList(scene));
+    SDL_RenderFlush(sdlRenderer_);
+    ++frames_;
+}
+
+FramePixels Snapshot::pixels() const {
+    FramePixels out;
+    out.width = surface_->w;
+    out.height = surface_->h;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                         out.width * 4);
+    return out;
+}
+
+void Snapshot::savePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    }
+}
+
+void installDesktopCommands(ScriptRunner& runner, HeadlessGame& game, Snapshot& snapshot,
+                            bool renderEveryFrame) {
+    runner.addCommand("screenshot",
+                      [&game, &snapshot](const std::vector<std::string>& args, std::string_view) {
+                          if (args.size() != 1) {
+                              throw ScriptError("screenshot needs one file name");
+                          }
+                          snapshot.render(game.scene());
+                          try {
+                              snapshot.savePng(args[0]);
+                          } catch (const std::runtime_error& e) {
+                              throw ScriptError(e.what());
+                          }
+                      });
+    if (renderEveryFrame) {
+        game.setAfterFrame([&game, &snapshot] { snapshot.render(game.scene()); });
+    }
+}
+
+}  // namespace ww

@@ -1,0 +1,106 @@
+#include "headless/fuzz_entry.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "headless/headless_game.h"
+#include "headless/script_runner.h"
+#include "platform/file_store.h"
+#include "state/save_record.h"
+
+namespace ww::fuzz {
+namespace {
+
+[[noreturn]] void broken(const char* what) {
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+}
+
+bool sameRecord(const MenuScript::QQXDave& a, const MenuScript::QQXDave& b) {
+#define WW_SAME_FIELD(type, name) \
+    if (!(a.name == b.name)) {    \
+        return false;             \
+    }
+    WW_SAVE_RECORD_FIELDS(WW_SAME_FIELD)
+#undef WW_SAME_FIELD
+    return true;
+}
+
+// A fuzzed script may ask for hours of frames; a few are as good for finding faults.
+constexpr long kMaxFramesPerLine = 2;
+constexpr int kMaxLines = 32;
+
+}  // namespace
+
+void restoreRecord(std::string_view bytes) {
+    MenuScript::QQXDave record{};
+    const RecordParse parse = parseRecord(bytes, record);
+    if (!parse.readable) {
+        if (!sameRecord(record, MenuScript::QQXDave{})) {
+            broken("an unreadable record changed the record");
+        }
+        return;
+    }
+    // Whatever was read must survive the next save and restore unchanged.
+    MenuScript::QQXDave again{};
+    if (!parseRecord(serialiseRecord(record), again).readable || !sameRecord(record, again)) {
+        broken("a restored record does not read back as saved");
+    }
+}
+
+void readStoreFile(std::string_view bytes) {
+    for (const std::string& file : {std::string(bytes), FileStore::withHeader(bytes)}) {
+        const auto values = FileStore::decode(file);
+        if (values && FileStore::decode(FileStore::encode(*values)) != values) {
+            broken("store values do not read back as written");
+        }
+    }
+}
+
+void runScript(HeadlessGame& game, std::string_view bytes) {
+    std::ostringstream out;
+    ScriptRunner runner(game, out);
+    runner.addCommand("frames", [&game](const std::vector<std::string>& args, std::string_view) {
+        if (args.size() != 1) {
+            throw ScriptError("usage: frames N");
+        }
+        game.frames(std::min(parseCount(args[0]), kMaxFramesPerLine));
+    });
+    runner.addCommand("wait", [&game](const std::vector<std::string>& args, std::string_view) {
+        if (args.size() != 1) {
+            throw ScriptError("usage: wait SECONDS");
+        }
+        (void)parseSeconds(args[0]);
+        game.frames(kMaxFramesPerLine);
+    });
+    // A dump walks the whole scene and costs more than the rest of an input together;
+    // the dump itself has its own tests, here only its line is checked.
+    runner.addCommand("dump", [](const std::vector<std::string>& args, std::string_view) {
+        if (!args.empty()) {
+            throw ScriptError("usage: dump");
+        }
+    });
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= bytes.size() && lines < kMaxLines) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        ++lines;
+        try {
+            runner.execute(bytes.substr(start, end - start));
+        } catch (const std::exception&) {
+            // A bad line is reported and the script stops, as in the real runner; the
+            // fuzzer goes on with the rest to reach more commands.
+        }
+        start = end + 1;
+    }
+    game.random().clearFault();
+    game.random().clearQueue();
+}
+
+}  // namespace ww::fuzz

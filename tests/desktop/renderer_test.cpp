@@ -1,0 +1,96 @@
+// The renderer on SDL's software renderer, pixels read back: caches that really cache,
+// tints that really clamp, and pictures where the scene puts them.
+#include <gtest/gtest.h>
+
+#include "desktop/snapshot.h"
+#include "headless/headless_game.h"
+#include "platform/image.h"
+#include "platform/text_label.h"
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel at(const FramePixels& f, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) +
+                           static_cast<std::size_t>(x)) *
+                          4;
+    return {f.rgba[i], f.rgba[i + 1], f.rgba[i + 2], f.rgba[i + 3]};
+}
+
+class Rendering : public ::testing::Test {
+  protected:
+    Snapshot snapshot;
+    HeadlessGame game;
+};
+
+TEST_F(Rendering, AnUnchangedLabelIsNeverRasterisedAgain) {
+    game.frames(2);
+    snapshot.render(game.scene());
+    EXPECT_GT(snapshot.stats().textsRasterised, 0);
+    snapshot.render(game.scene());
+    EXPECT_EQ(snapshot.stats().textsRasterised, 0);
+
+    game.object("FirstLaunchEnCaption").get<TextLabel>()->setText("English!");
+    snapshot.render(game.scene());
+    EXPECT_EQ(snapshot.stats().textsRasterised, 1);
+}
+
+TEST_F(Rendering, FramesAreTheReferenceSizeAndNotBlank) {
+    game.frames(2);
+    snapshot.render(game.scene());
+    const FramePixels f = snapshot.pixels();
+    ASSERT_EQ(f.width, 1080);
+    ASSERT_EQ(f.height, 1920);
+    const Pixel corner = at(f, 5, 5);
+    int differing = 0;
+    for (int y = 0; y < f.height; y += 37) {
+        for (int x = 0; x < f.width; x += 29) {
+            const Pixel p = at(f, x, y);
+            differing += (p.r != corner.r || p.g != corner.g || p.b != corner.b) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differing, 50);
+}
+
+TEST_F(Rendering, TintComponentsAboveOneDrawAsOne) {
+    game.frames(2);
+    game.object("FirstLaunchBg").setShown(false);
+    game.object("Settings_Bg").setShown(true);
+    Image& tab = *game.object("SettingsScript.BT_Konusi").get<Image>();
+    // Sample inside the tab but away from its caption.
+    const Rect r = tab.owner().rect();
+    const int x = static_cast<int>(r.x + 40);
+    const int y = static_cast<int>(r.y + r.h / 2);
+    tab.setColor({0.0F, 1.0F, 0.0F, 0.4F});
+    snapshot.render(game.scene());
+    const Pixel one = at(snapshot.pixels(), x, y);
+    tab.setColor({0.0F, 255.0F, 0.0F, 0.4F});
+    snapshot.render(game.scene());
+    const Pixel big = at(snapshot.pixels(), x, y);
+    EXPECT_EQ(one.r, big.r);
+    EXPECT_EQ(one.g, big.g);
+    EXPECT_EQ(one.b, big.b);
+    tab.setColor({1.0F, 1.0F, 1.0F, 0.4F});
+    snapshot.render(game.scene());
+    const Pixel white = at(snapshot.pixels(), x, y);
+    EXPECT_GT(white.r, one.r);  // the green tint really took the red out
+}
+
+TEST_F(Rendering, AScreenshotIsWrittenAsAPng) {
+    game.frames(2);
+    snapshot.render(game.scene());
+    const auto file = std::filesystem::temp_directory_path() / "wishwell_renderer_test.png";
+    snapshot.savePng(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000U);
+    std::filesystem::remove(file);
+    EXPECT_THROW(snapshot.savePng("/nonexistent-folder/x.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace ww
