@@ -3,12 +3,16 @@
 // same run. Nothing here is a fixed number except the budgets themselves.
 //
 //   wishwell_bench_table LOGIC.json [DRAW.json] PROCESS.json
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,7 +25,8 @@ std::map<std::string, double> medians(const Json& results) {
         const std::string name = b.value("run_name", b.value("name", ""));
         const std::string aggregate = b.value("aggregate_name", "");
         if (aggregate == "median" || (aggregate.empty() && !out.contains(name))) {
-            double t = b.value("real_time", 0.0);
+            const Json& time = b.contains("real_time") ? b["real_time"] : Json();
+            double t = time.is_number() ? time.get<double>() : 0.0;
             const std::string unit = b.value("time_unit", "ns");
             if (unit == "us") {
                 t *= 1e3;
@@ -34,13 +39,20 @@ std::map<std::string, double> medians(const Json& results) {
     return out;
 }
 
+// Google Benchmark writes a bare NaN for the spread of a counter that is always zero,
+// which is not JSON: such values are read as null.
 std::optional<Json> readJson(const char* path) {
     std::ifstream in(path);
     if (!in) {
         return std::nullopt;
     }
-    Json j = Json::parse(in, nullptr, false);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text =
+        std::regex_replace(buffer.str(), std::regex(R"(:\s*-?(NaN|nan|inf|Infinity)\b)"), ": null");
+    Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
+        std::fprintf(stderr, "wishwell_bench_table: %s is not JSON\n", path);
         return std::nullopt;
     }
     return j;
@@ -83,16 +95,25 @@ int main(int argc, char** argv) {
     };
     const double baseline = ns(t, "BM_BaselineRollAndClassify");
     std::vector<Row> rows;
+    // A budget of kNoBudget marks a row that is measured for its ratios only.
+    constexpr double kNoBudget = -1.0;
     auto add = [&](std::string figure, double value, const char* unit, double budget,
                    bool lowerIsBetter, double baseValue, const char* ratioText) {
         if (value < 0) {
             rows.push_back({std::move(figure), "not measured", "", "", false});
             return;
         }
-        const bool met = lowerIsBetter ? value <= budget : value >= budget;
-        std::string ratio = baseValue > 0 ? fmt("%.1fx ", value / baseValue) + ratioText : "";
-        rows.push_back({std::move(figure), fmt("%.3f ", value) + unit,
-                        (lowerIsBetter ? "<= " : ">= ") + fmt("%.3f ", budget) + unit, ratio, met});
+        const bool hasBudget = budget != kNoBudget;
+        const bool met = !hasBudget || (lowerIsBetter ? value <= budget : value >= budget);
+        std::string ratio;
+        if (baseValue > 0) {
+            const double r = value / baseValue;
+            ratio = (r >= 0.1 ? fmt("%.1fx ", r) : "1/" + fmt("%.0f ", 1.0 / r)) + ratioText;
+        }
+        std::string limit =
+            hasBudget ? (lowerIsBetter ? "<= " : ">= ") + fmt("%.3f ", budget) + unit : "-";
+        rows.push_back(
+            {std::move(figure), fmt("%.3f ", value) + unit, std::move(limit), ratio, met});
     };
     add("frame, menu shown (median)", ns(t, "BM_FrameMenu") / 1e3, "us", 5.0, true, baseline / 1e3,
         "of a bare roll");
@@ -100,33 +121,38 @@ int main(int argc, char** argv) {
         baseline / 1e3, "of a bare roll");
     add("frame, ten-pull grid shown (median)", ns(t, "BM_FrameGrid") / 1e3, "us", 5.0, true,
         baseline / 1e3, "of a bare roll");
-    add("single pull and close", ns(t, "BM_SinglePullAndClose") / 1e3, "us", 0.2, true,
+    // The per-operation budgets are the simulate budgets turned round: 5 M/s is 0.2 us a
+    // single pull, 500,000/s is 2 us a ten-pull.
+    add("single pull and close (MenuScript)", ns(t, "BM_SinglePullAndClose") / 1e3, "us", 0.2, true,
         baseline / 1e3, "of a bare roll");
-    add("ten-pull with ten reveals", ns(t, "BM_TenPullWithReveals") / 1e3, "us", 2.0, true,
-        baseline * 10 / 1e3, "of ten bare rolls");
+    add("ten-pull and its ten reveals (MenuScript)", ns(t, "BM_TenPullWithReveals") / 1e3, "us",
+        2.0, true, baseline * 10 / 1e3, "of ten bare rolls");
     add("record save (fill, serialise)", ns(t, "BM_RecordSave") / 1e3, "us", 20.0, true, -1, "");
     add("record restore (parse, copy)", ns(t, "BM_RecordRestore") / 1e3, "us", 20.0, true, -1, "");
-    add("baseline: roll 0..999 and classify", baseline, "ns", 1e9, true, -1, "");
+    add("baseline: roll 0..999 and classify", baseline, "ns", kNoBudget, true, -1, "");
     if (draw) {
-        add("draw: menu (540x960)", ns(d, "BM_DrawMenu") / 1e6, "ms", 2.0, true, -1, "");
-        add("draw: result panel during a clip", ns(d, "BM_DrawResultDuringClip") / 1e6, "ms", 2.0,
-            true, -1, "");
-        add("draw: ten-pull grid", ns(d, "BM_DrawGrid") / 1e6, "ms", 2.0, true, -1, "");
-        add("draw: inventory", ns(d, "BM_DrawInventory") / 1e6, "ms", 2.0, true, -1, "");
+        add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 2.0, true, -1, "");
+        add("draw 540x960: pull screen, clip playing", ns(d, "BM_DrawResultDuringClip") / 1e6, "ms",
+            2.0, true, -1, "");
+        add("draw 540x960: ten-pull grid", ns(d, "BM_DrawGrid") / 1e6, "ms", 2.0, true, -1, "");
+        add("draw 540x960: inventory", ns(d, "BM_DrawInventory") / 1e6, "ms", 2.0, true, -1, "");
     }
     const double single = p.value("simulate_single_per_s", -1.0);
     const double ten = p.value("simulate_ten_per_s", -1.0);
     const double roll = baseline > 0 ? 1e9 / baseline : -1.0;
     add("simulate: single pulls per second", single / 1e6, "M/s", 5.0, false, roll / 1e6,
         "of bare rolls/s");
-    add("simulate: ten-pulls per second", ten / 1e6, "M/s", 0.5, false, roll / 10 / 1e6,
+    add("simulate: ten-pulls (reveals, grid) per s", ten / 1e6, "M/s", 0.5, false, roll / 10 / 1e6,
         "of bare rolls/s / 10");
     add("start-up to first frame", p.value("startup_ms", -1.0), "ms", 100.0, true, -1, "");
     add("peak RSS, session visiting every screen", p.value("session_rss_mb", -1.0), "MB", 60.0,
         true, -1, "");
     const double idle = p.value("idle_cpu_percent", -1.0);
     const double always = p.value("redraw_always_cpu_percent", -1.0);
-    add("idle CPU, menu shown, 30 s", idle, "% core", 0.1, true, always, "of --redraw-always");
+    const std::string idleFor =
+        "idle CPU, menu shown, " + fmt("%.0f s", p.value("idle_seconds", 0.0));
+    add(idleFor, idle, "% core", 0.1, true, always, "of --redraw-always");
+    add("--redraw-always CPU (baseline)", always, "% core", kNoBudget, true, -1, "");
     if (idle >= 0 && always > 0) {
         add("idle advantage over --redraw-always", always / std::max(idle, 1e-3), "x", 50.0, false,
             -1, "");

@@ -2,8 +2,10 @@
 // them in the order they were added.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,27 +26,32 @@ class Button : public Component {
     }
 
     BindingId addBinding(std::function<void()> onClick) {
-        bindings_.push_back({nextId_, std::move(onClick)});
+        writableBindings().push_back({nextId_, std::move(onClick)});
         return nextId_++;
     }
     // False when no binding has that id (already removed, or never added).
     bool removeBinding(BindingId id) {
-        for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
-            if (it->id == id) {
-                bindings_.erase(it);
+        const auto& list = *bindings_;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].id == id) {
+                auto& writable = writableBindings();
+                writable.erase(writable.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         }
         return false;
     }
-    [[nodiscard]] std::size_t bindingCount() const { return bindings_.size(); }
+    [[nodiscard]] std::size_t bindingCount() const { return bindings_->size(); }
 
     // Runs every binding. Whether the button may be clicked at all (visible, interactable,
     // on top) is the driver's question, not the button's. A binding may add or remove
     // bindings while it runs; the click runs the list as it was when the click began.
     void click() {
-        auto snapshot = bindings_;
-        for (auto& binding : snapshot) {
+        // The running click holds the list; a change during it copies the list first
+        // (copy on write), so a click costs no copy when nothing changes, which is always
+        // but for the rare binding that rewires its own button.
+        const std::shared_ptr<std::vector<Binding>> running = bindings_;
+        for (const auto& binding : *running) {
             binding.run();
         }
     }
@@ -54,7 +61,15 @@ class Button : public Component {
         BindingId id;
         std::function<void()> run;
     };
-    std::vector<Binding> bindings_;
+    // The list to change: a running click still holds the current one, so it is copied.
+    std::vector<Binding>& writableBindings() {
+        if (bindings_.use_count() > 1) {
+            bindings_ = std::make_shared<std::vector<Binding>>(*bindings_);
+        }
+        return *bindings_;
+    }
+
+    std::shared_ptr<std::vector<Binding>> bindings_ = std::make_shared<std::vector<Binding>>();
     BindingId nextId_ = 1;
     bool interactable_ = true;
 };

@@ -3,6 +3,8 @@
 // presenting frames in which nothing on screen changed.
 #pragma once
 
+#include <cstdint>
+
 namespace ww {
 
 class SceneObject;
@@ -19,11 +21,18 @@ class Component {
   protected:
     // Call after a write that changed what is on screen (a write of the same value is
     // no change).
-    void noteChange() const;
+    // Inline, and straight to the scene's counter: a pull makes a dozen of these.
+    void noteChange() const {
+        if (sceneRevision_ != nullptr) {
+            ++*sceneRevision_;
+        }
+    }
 
   private:
     friend class SceneObject;
     SceneObject* owner_ = nullptr;
+    // The revision counter of the owner's scene, set when the component is attached.
+    std::uint64_t* sceneRevision_ = nullptr;
 };
 
 }  // namespace ww

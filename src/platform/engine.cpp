@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/animation.h"
 #include "platform/button.h"
@@ -39,14 +40,33 @@ void Engine::guarded(std::string_view where, const std::function<void()>& fn) {
     }
 }
 
+template <class Fn>
+void Engine::guardedAt(std::string_view place, std::string_view detail, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        logException(place, detail, e);
+    }
+}
+
+void Engine::logException(std::string_view place, std::string_view detail,
+                          const std::exception& e) {
+    std::string line = "Exception in ";
+    line += place;
+    line += detail;
+    line += ": ";
+    line += e.what();
+    scene_.services().log.write(std::move(line));
+}
+
 void Engine::start() {
     // Controllers created while others start (none do today) are not started twice.
     const auto controllers = scene_.controllers();
     for (Controller* c : controllers) {
-        guarded(std::string(c->className()) + ".onCreate", [c] { c->onCreate(); });
+        guardedAt(c->className(), ".onCreate", [c] { c->onCreate(); });
     }
     for (Controller* c : controllers) {
-        guarded(std::string(c->className()) + ".onSceneStart", [c] { c->onSceneStart(); });
+        guardedAt(c->className(), ".onSceneStart", [c] { c->onSceneStart(); });
     }
     started_ = true;
 }
@@ -64,7 +84,7 @@ void Engine::frame(double now, const std::function<void()>& deliverInput) {
         services.log.write(std::string("Exception in a delayed call: ") + e.what());
     });
     for (Controller* c : scene_.controllers()) {
-        guarded(std::string(c->className()) + ".onFrame", [c] { c->onFrame(); });
+        guardedAt(c->className(), ".onFrame", [c] { c->onFrame(); });
     }
     for (VideoPlayer* v : scene_.videoPlayers()) {
         v->advance(lastDelta_);
@@ -77,7 +97,7 @@ void Engine::frame(double now, const std::function<void()>& deliverInput) {
 
 void Engine::pause() {
     for (Controller* c : scene_.controllers()) {
-        guarded(std::string(c->className()) + ".onPause", [c] { c->onPause(); });
+        guardedAt(c->className(), ".onPause", [c] { c->onPause(); });
     }
 }
 
@@ -87,7 +107,7 @@ void Engine::destroy() {
     }
     destroyed_ = true;
     for (Controller* c : scene_.controllers()) {
-        guarded(std::string(c->className()) + ".onDestroy", [c] { c->onDestroy(); });
+        guardedAt(c->className(), ".onDestroy", [c] { c->onDestroy(); });
     }
     scene_.services().scheduler.clear();
 }
@@ -103,7 +123,7 @@ ClickResult Engine::click(SceneObject& object) {
     if (!button->interactable()) {
         return ClickResult::NotInteractable;
     }
-    guarded("click on " + object.name(), [button] { button->click(); });
+    guardedAt("click on ", object.name(), [button] { button->click(); });
     return ClickResult::Clicked;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -49,6 +50,13 @@ class Engine {
     [[nodiscard]] bool started() const { return started_; }
 
   private:
+    // guarded() for the engine's own hooks: the place in the log line is put together
+    // from its two parts only when something was thrown, since every frame runs every
+    // hook and must not build names for it.
+    template <class Fn>
+    void guardedAt(std::string_view place, std::string_view detail, Fn&& fn);
+    void logException(std::string_view place, std::string_view detail, const std::exception& e);
+
     Scene& scene_;
     std::uint64_t frames_ = 0;
     double lastDelta_ = 0.0;

@@ -38,6 +38,7 @@ void SceneObject::setBlocksInput(bool blocks) {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->sceneRevision_ = &scene_.revision_;
     Component& ref = *component;
     components_.push_back(std::move(component));
     scene_.registerComponent(ref);

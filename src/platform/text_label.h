@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/color.h"
@@ -25,15 +26,11 @@ class TextLabel : public Component {
         : text_(std::move(text)), style_(style) {}
 
     [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(const std::string& text) {
+    // Takes a view so that a text written from a table needs no string of its own; an
+    // unchanged text is left alone, a changed one reuses the label's storage.
+    void setText(std::string_view text) {
         if (text != text_) {
-            text_ = text;
-            noteChange();
-        }
-    }
-    void setText(std::string&& text) {
-        if (text != text_) {
-            text_ = std::move(text);
+            text_.assign(text);
             noteChange();
         }
     }

@@ -17,7 +17,7 @@ void nameAndCount(MenuScript& menu, catalogue::ItemClass itemClass, int k) {
     // Before the player has chosen a language the label keeps what it showed; the item
     // still counts.
     if (menu.language >= 1 && menu.language <= 3) {
-        menu.NameLoot->setText(std::string(content::itemName(itemClass, k, menu.language)));
+        menu.NameLoot->setText(content::itemName(itemClass, k, menu.language));
     }
     addSaturating(menu.*catalogue::counterField(itemClass, k), 1);
 }

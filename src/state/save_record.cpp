@@ -1,14 +1,21 @@
 #include "state/save_record.h"
 
+#include <algorithm>
+#include <array>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <unordered_map>
 #include <variant>
 
 #include "platform/string_hash.h"
+#include "state/record_readers.h"
 
 namespace ww {
 namespace {
@@ -43,15 +50,89 @@ void appendValue(std::string& out, float v) {
     out.append(buf, end);
 }
 
-const std::unordered_map<std::string, RecordRef, StringHash, std::equal_to<>>& recordFields() {
-    static const auto fields = [] {
-        std::unordered_map<std::string, RecordRef, StringHash, std::equal_to<>> m;
-#define WW_RECORD_FIELD_REF(type, name) m.emplace(#name, RecordRef{&Record::name});
-        WW_SAVE_RECORD_FIELDS(WW_RECORD_FIELD_REF)
-#undef WW_RECORD_FIELD_REF
+struct FieldSlot {
+    std::string_view name;
+    RecordRef ref;
+};
+
+// Every field in record order: the flat reader expects the keys in this order and checks
+// the next one first.
+constexpr std::array kFields{
+#define WW_RECORD_FIELD_SLOT(type, name) FieldSlot{#name, RecordRef{&Record::name}},
+    WW_SAVE_RECORD_FIELDS(WW_RECORD_FIELD_SLOT)
+#undef WW_RECORD_FIELD_SLOT
+};
+
+// Position in kFields by name.
+const std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>& fieldIndex() {
+    static const auto index = [] {
+        std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> m;
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            m.emplace(std::string(kFields[i].name), i);
+        }
         return m;
     }();
-    return fields;
+    return index;
+}
+
+constexpr std::size_t kNoField = kFields.size();
+
+std::size_t findField(std::string_view name) {
+    const auto& index = fieldIndex();
+    const auto it = index.find(name);
+    return it == index.end() ? kNoField : it->second;
+}
+
+// A scalar as the SAX parser reports it; strings, null and nested values are all "no
+// value of ours" (monostate).
+using Value = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double>;
+
+// Writes v into the field when its type and range fit; false when it does not.
+bool assign(Record& record, const RecordRef& ref, const Value& v) {
+    if (const auto* p = std::get_if<int Record::*>(&ref)) {
+        if (const auto* i = std::get_if<std::int64_t>(&v)) {
+            if (*i >= std::numeric_limits<int>::min() && *i <= std::numeric_limits<int>::max()) {
+                record.*(*p) = static_cast<int>(*i);
+                return true;
+            }
+        } else if (const auto* u = std::get_if<std::uint64_t>(&v)) {
+            if (*u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                record.*(*p) = static_cast<int>(*u);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (const auto* p = std::get_if<bool Record::*>(&ref)) {
+        if (const auto* b = std::get_if<bool>(&v)) {
+            record.*(*p) = *b;
+            return true;
+        }
+        return false;
+    }
+    const auto* p = std::get_if<float Record::*>(&ref);
+    double d = 0.0;
+    if (const auto* f = std::get_if<double>(&v)) {
+        d = *f;
+    } else if (const auto* i = std::get_if<std::int64_t>(&v)) {
+        d = static_cast<double>(*i);
+    } else if (const auto* u = std::get_if<std::uint64_t>(&v)) {
+        d = static_cast<double>(*u);
+    } else {
+        return false;
+    }
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    record.*(*p) = static_cast<float>(d);
+    return true;
+}
+
+std::string ignoredNote(std::string_view name) {
+    std::string note = "QQXD: ignored \"";
+    note += name;
+    note += "\": wrong type or out of range; it keeps its fresh value";
+    return note;
 }
 
 // Accepts exactly a flat JSON object; values of known keys are checked against their
@@ -80,8 +161,8 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
 
     bool key(string_t& k) override {
         if (depth_ == 1) {
-            auto it = recordFields().find(k);
-            current_ = it == recordFields().end() ? nullptr : &it->second;
+            const std::size_t field = findField(k);
+            current_ = field == kNoField ? nullptr : &kFields[field].ref;
             currentName_ = k;
         }
         return true;
@@ -96,8 +177,6 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
     std::vector<std::string> notes;
 
   private:
-    using Value = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double>;
-
     bool open() {
         if (depth_ == 0) {
             sawObject_ = true;
@@ -118,7 +197,7 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
             return false;  // a bare scalar is not a record
         }
         if (depth_ == 1 && current_ != nullptr) {
-            if (!assign(*current_, v)) {
+            if (!assign(record_, *current_, v)) {
                 reject();
             }
         }
@@ -127,50 +206,8 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
 
     void reject() {
         if (current_ != nullptr) {
-            notes.push_back("QQXD: ignored \"" + currentName_ +
-                            "\": wrong type or out of range; it keeps its fresh value");
+            notes.push_back(ignoredNote(currentName_));
         }
-    }
-
-    bool assign(const RecordRef& ref, const Value& v) {
-        if (auto* p = std::get_if<int Record::*>(&ref)) {
-            if (auto* i = std::get_if<std::int64_t>(&v)) {
-                if (*i >= std::numeric_limits<int>::min() &&
-                    *i <= std::numeric_limits<int>::max()) {
-                    record_.*(*p) = static_cast<int>(*i);
-                    return true;
-                }
-            } else if (auto* u = std::get_if<std::uint64_t>(&v)) {
-                if (*u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                    record_.*(*p) = static_cast<int>(*u);
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (auto* p = std::get_if<bool Record::*>(&ref)) {
-            if (auto* b = std::get_if<bool>(&v)) {
-                record_.*(*p) = *b;
-                return true;
-            }
-            return false;
-        }
-        auto* p = std::get_if<float Record::*>(&ref);
-        double d = 0.0;
-        if (auto* f = std::get_if<double>(&v)) {
-            d = *f;
-        } else if (auto* i = std::get_if<std::int64_t>(&v)) {
-            d = static_cast<double>(*i);
-        } else if (auto* u = std::get_if<std::uint64_t>(&v)) {
-            d = static_cast<double>(*u);
-        } else {
-            return false;
-        }
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-            return false;
-        }
-        record_.*(*p) = static_cast<float>(d);
-        return true;
     }
 
     Record& record_;
@@ -178,6 +215,208 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
     std::string currentName_;
     int depth_ = 0;
     bool sawObject_ = false;
+};
+
+// Our own reader for the flat object the game writes: one pass over the text, no strings
+// built, the keys expected in record order. It gives up (false) on anything outside that
+// shape - escapes, bytes outside printable ASCII, nested values, integers of more than 18
+// digits, a float the standard reader cannot take - and nlohmann's parser then reads the
+// text. Within the shape it follows the same grammar (JSON's, with its four whitespace
+// characters) and reports the same values: integers as signed when they carry a minus,
+// unsigned otherwise, anything with a fraction or exponent as a correctly rounded double.
+class FlatReader {
+  public:
+    FlatReader(std::string_view text, Record& record)
+        : p_(text.data()), end_(text.data() + text.size()), record_(record) {}
+
+    bool read(std::vector<std::string>& notes) {
+        skipSpace();
+        if (!take('{')) {
+            return false;
+        }
+        skipSpace();
+        if (take('}')) {
+            return atEnd();
+        }
+        std::size_t expected = 0;
+        for (;;) {
+            std::string_view key;
+            Value value;
+            if (!plainString(key)) {
+                return false;
+            }
+            skipSpace();
+            if (!take(':')) {
+                return false;
+            }
+            skipSpace();
+            if (!scalar(value)) {
+                return false;
+            }
+            std::size_t field = kNoField;
+            if (expected < kFields.size() && kFields[expected].name == key) {
+                field = expected;
+            } else {
+                field = findField(key);
+            }
+            if (field != kNoField) {
+                expected = field + 1;
+                if (!assign(record_, kFields[field].ref, value)) {
+                    notes.push_back(ignoredNote(key));
+                }
+            }
+            skipSpace();
+            if (take(',')) {
+                skipSpace();
+                continue;
+            }
+            if (take('}')) {
+                return atEnd();
+            }
+            return false;
+        }
+    }
+
+  private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void skipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) {
+            ++p_;
+        }
+    }
+
+    bool take(char c) {
+        if (p_ != end_ && *p_ == c) {
+            ++p_;
+            return true;
+        }
+        return false;
+    }
+
+    bool atEnd() {
+        skipSpace();
+        return p_ == end_;
+    }
+
+    void skipDigits() {
+        while (p_ != end_ && isDigit(*p_)) {
+            ++p_;
+        }
+    }
+
+    // A string of printable ASCII without escapes.
+    bool plainString(std::string_view& out) {
+        if (!take('"')) {
+            return false;
+        }
+        const char* start = p_;
+        while (p_ != end_ && *p_ != '"') {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c < 0x20 || c > 0x7E || c == '\\') {
+                return false;
+            }
+            ++p_;
+        }
+        if (p_ == end_) {
+            return false;
+        }
+        out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        ++p_;
+        return true;
+    }
+
+    bool literal(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - p_) < word.size() ||
+            std::string_view(p_, word.size()) != word) {
+            return false;
+        }
+        p_ += word.size();
+        return true;
+    }
+
+    bool scalar(Value& out) {
+        if (p_ == end_) {
+            return false;
+        }
+        switch (*p_) {
+            case '"': {
+                std::string_view ignored;
+                out = std::monostate{};
+                return plainString(ignored);
+            }
+            case 't':
+                out = true;
+                return literal("true");
+            case 'f':
+                out = false;
+                return literal("false");
+            case 'n':
+                out = std::monostate{};
+                return literal("null");
+            default:
+                return number(out);
+        }
+    }
+
+    bool number(Value& out) {
+        constexpr std::ptrdiff_t kMaxDigits = 18;  // always fits in 64 bits
+        const char* start = p_;
+        const bool negative = take('-');
+        const char* digits = p_;
+        if (p_ == end_ || !isDigit(*p_)) {
+            return false;
+        }
+        if (!take('0')) {
+            skipDigits();
+        }
+        const char* digitsEnd = p_;
+        bool isFloat = false;
+        if (take('.')) {
+            if (p_ == end_ || !isDigit(*p_)) {
+                return false;
+            }
+            skipDigits();
+            isFloat = true;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (!take('+')) {
+                take('-');
+            }
+            if (p_ == end_ || !isDigit(*p_)) {
+                return false;
+            }
+            skipDigits();
+            isFloat = true;
+        }
+        if (isFloat) {
+            double d = 0.0;
+            const auto [ptr, ec] = std::from_chars(start, p_, d);
+            if (ec != std::errc() || ptr != p_ || !std::isfinite(d)) {
+                return false;
+            }
+            out = d;
+            return true;
+        }
+        if (digitsEnd - digits > kMaxDigits) {
+            return false;
+        }
+        std::uint64_t magnitude = 0;
+        for (const char* c = digits; c != digitsEnd; ++c) {
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(*c - '0');
+        }
+        if (negative) {
+            out = -static_cast<std::int64_t>(magnitude);
+        } else {
+            out = magnitude;
+        }
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+    Record& record_;
 };
 
 }  // namespace
@@ -200,11 +439,10 @@ std::string serialiseRecord(const Record& record) {
     return out;
 }
 
-RecordParse parseRecord(std::string_view text, Record& out) {
+namespace record_readers {
+
+RecordParse parseWithSax(std::string_view text, Record& out) {
     RecordParse result;
-    if (text.size() > kMaxRecordText) {
-        return result;
-    }
     Record fresh{};
     RecordReader reader(fresh);
     const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader,
@@ -216,6 +454,31 @@ RecordParse parseRecord(std::string_view text, Record& out) {
     result.readable = true;
     result.notes = std::move(reader.notes);
     return result;
+}
+
+std::optional<RecordParse> parseFlat(std::string_view text, Record& out) {
+    Record fresh{};
+    RecordParse result;
+    if (!FlatReader(text, fresh).read(result.notes)) {
+        return std::nullopt;
+    }
+    out = fresh;
+    result.readable = true;
+    return result;
+}
+
+}  // namespace record_readers
+
+RecordParse parseRecord(std::string_view text, Record& out) {
+    if (text.size() > kMaxRecordText) {
+        return {};
+    }
+    // The text the game wrote itself takes the fast way; anything else, well formed or
+    // not, is for the full parser to judge.
+    if (auto flat = record_readers::parseFlat(text, out)) {
+        return std::move(*flat);
+    }
+    return record_readers::parseWithSax(text, out);
 }
 
 }  // namespace ww

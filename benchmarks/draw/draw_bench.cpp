@@ -1,0 +1,151 @@
+// One frame drawn by the game's renderer into a 540 x 960 window on SDL's dummy video
+// driver (SDL's software renderer): the draw list read from the scene, every item drawn,
+// the frame presented. Pictures and texts are cached by the renderer as in play, so the
+// figures are those of a frame on a screen that is already up; the clip case paints a new
+// clip frame every time, as a playing pull clip does.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "desktop/draw_list.h"
+#include "desktop/font_chain.h"
+#include "desktop/renderer.h"
+#include "desktop/sdl_system.h"
+#include "headless/headless_game.h"
+#include "platform/video_player.h"
+#include "state/menu_script.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class DummyWindow {
+  public:
+    DummyWindow() {
+        // The dummy driver unless the caller chose another (./bench sets it as well).
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        sdl_ = std::make_unique<ww::SdlSystem>(SDL_INIT_VIDEO);
+        window_ = SDL_CreateWindow("wishwell bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+        if (window_ == nullptr) {
+            throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr) {
+            throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+        }
+        fonts_ = std::make_unique<ww::FontChain>();
+        draw_ = std::make_unique<ww::Renderer>(renderer_, *fonts_);
+    }
+    DummyWindow(const DummyWindow&) = delete;
+    DummyWindow& operator=(const DummyWindow&) = delete;
+    ~DummyWindow() {
+        draw_.reset();
+        fonts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+    }
+
+    void frame(const ww::Scene& scene) {
+        draw_->draw(ww::buildDrawList(scene));
+        SDL_RenderPresent(renderer_);
+    }
+
+    [[nodiscard]] const ww::RenderStats& stats() const { return draw_->stats(); }
+
+  private:
+    std::unique_ptr<ww::SdlSystem> sdl_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<ww::FontChain> fonts_;
+    std::unique_ptr<ww::Renderer> draw_;
+};
+
+enum class Screen { Menu, PullClip, Grid, Inventory };
+
+void drawOf(benchmark::State& state, Screen screen) {
+    ww::HeadlessGame game;
+    ww::MenuScript& menu = game.menu();
+    game.frames(1);
+    game.click("FirstLaunchEn");
+    menu.ChangeWish(1);
+    game.frames(2);
+    switch (screen) {
+        case Screen::Menu:
+            break;
+        case Screen::PullClip:
+            game.click("PullOne_2");
+            game.frames(2);
+            if (!menu.BgSummon->isPlaying()) {
+                state.SkipWithError("the pull clip is not playing");
+                return;
+            }
+            break;
+        case Screen::Grid:
+            game.click("PullTen_2");
+            menu.SkipVideo();
+            game.frames(2);
+            for (int i = 0; i < 10; ++i) {
+                menu.CloseOneSummon();
+            }
+            game.wait(2.0);
+            if (!menu.GetLootBgEndx10->isVisible()) {
+                state.SkipWithError("the ten-pull grid is not shown");
+                return;
+            }
+            break;
+        case Screen::Inventory:
+            game.click("InventoryButton");
+            game.frames(2);
+            if (!game.object("Inventory_Bg").isVisible()) {
+                state.SkipWithError("the inventory is not shown");
+                return;
+            }
+            break;
+    }
+    DummyWindow window;
+    // The screen is up before the timing starts: its pictures and texts are painted.
+    window.frame(game.scene());
+    window.frame(game.scene());
+    ww::VideoPlayer& clip = *menu.BgSummon;
+    const long clipFrames = clip.frameCount();
+    long framesPainted = 0;
+    for (auto _ : state) {
+        if (screen == Screen::PullClip) {
+            // The next frame of the clip, kept short of its end so it keeps playing.
+            clip.setFrame((clip.frame() + 1) % (clipFrames - 1));
+        }
+        window.frame(game.scene());
+        framesPainted += window.stats().clipFramesPainted;
+    }
+    state.counters["items"] = window.stats().itemsDrawn;
+    if (screen == Screen::PullClip) {
+        state.counters["clip_frames_painted"] = benchmark::Counter(
+            static_cast<double>(framesPainted), benchmark::Counter::kAvgIterations);
+    }
+}
+
+void BM_DrawMenu(benchmark::State& state) {
+    drawOf(state, Screen::Menu);
+}
+void BM_DrawResultDuringClip(benchmark::State& state) {
+    drawOf(state, Screen::PullClip);
+}
+void BM_DrawGrid(benchmark::State& state) {
+    drawOf(state, Screen::Grid);
+}
+void BM_DrawInventory(benchmark::State& state) {
+    drawOf(state, Screen::Inventory);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawResultDuringClip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawInventory)->Unit(benchmark::kMillisecond);
