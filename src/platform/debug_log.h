@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class DebugLog {
   public:
     void write(std::string line);
 
-    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+    // Oldest first; indexable and iterable like a vector.
+    [[nodiscard]] const std::deque<std::string>& lines() const { return lines_; }
     // The lines written since the previous call.
     std::vector<std::string> takeNew();
     [[nodiscard]] bool contains(const std::string& line) const;
@@ -23,7 +25,10 @@ class DebugLog {
     // Enough for any session; the oldest half goes when it fills up so a long soak or
     // a player who never quits cannot grow the log without end.
     static constexpr std::size_t kMaxLines = 100000;
-    std::vector<std::string> lines_;
+    // A deque, not a vector: dropping the oldest half releases their blocks instead of
+    // moving the fifty thousand lines that stay, which a long simulation does every
+    // fifty thousand draws.
+    std::deque<std::string> lines_;
     std::size_t taken_ = 0;
     bool echo_ = false;
 };

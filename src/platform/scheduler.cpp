@@ -34,20 +34,32 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
     const double now = clock_.now() + kTimeEpsilon;
     const TaskId firstLater = nextId_;
     // One pass: the due calls move out, the others close up in their order. (Erasing
-    // one by one made a frame with thousands of due calls quadratic.)
-    std::vector<Task> due;
-    auto kept = tasks_.begin();
-    for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
-        if (it->due <= now && it->id < firstLater) {
-            due.push_back(std::move(*it));
-        } else {
-            if (kept != it) {
-                *kept = std::move(*it);
+    // one by one made a frame with thousands of due calls quadratic.) The batch goes into
+    // the storage of the previous one, so a frame allocates nothing; a call that runs the
+    // scheduler itself simply finds the spare taken and grows its own.
+    std::vector<Task> due = std::move(spare_);
+    due.clear();
+    const bool allDue = std::all_of(tasks_.begin(), tasks_.end(), [&](const Task& t) {
+        return t.due <= now && t.id < firstLater;
+    });
+    if (allDue) {
+        // The usual batch: everything pending is due, so the lists trade places.
+        due.swap(tasks_);
+    } else {
+        due.reserve(tasks_.size());
+        auto kept = tasks_.begin();
+        for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
+            if (it->due <= now && it->id < firstLater) {
+                due.push_back(std::move(*it));
+            } else {
+                if (kept != it) {
+                    *kept = std::move(*it);
+                }
+                ++kept;
             }
-            ++kept;
         }
+        tasks_.erase(kept, tasks_.end());
     }
-    tasks_.erase(kept, tasks_.end());
     auto earlier = [](const Task& a, const Task& b) {
         return a.due < b.due || (a.due == b.due && a.id < b.id);
     };
@@ -73,6 +85,10 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
     running_ = false;
     cancelledIds_.clear();
     cancelledOwners_.clear();
+    due.clear();
+    if (due.capacity() > spare_.capacity()) {
+        spare_ = std::move(due);
+    }
 }
 
 double Scheduler::nextDue() const {

@@ -54,6 +54,8 @@ class Scheduler {
     };
     const Clock& clock_;
     std::vector<Task> tasks_;
+    // The storage of the last batch of due calls, kept for the next.
+    std::vector<Task> spare_;
     TaskId nextId_ = 1;
     // Calls cancelled while a batch of due calls is running must not run either.
     bool running_ = false;

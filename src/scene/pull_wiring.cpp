@@ -13,7 +13,10 @@ constexpr std::array<TenPull, 8> kTenPulls{&MenuScript::Summon_x10,   &MenuScrip
                                            &MenuScript::Summon_x10_5, &MenuScript::Summon_x10_6,
                                            &MenuScript::Summon_x10_7, &MenuScript::Summon_x10_8};
 
-void startPull(MenuScript& menu, const std::function<void()>& pull) {
+// The pull is called directly, not through a second std::function: a press is one
+// indirect call, which counts when a simulation presses millions of times.
+template <class Pull>
+void startPull(MenuScript& menu, Pull pull) {
     const int passesBefore = menu.countBillets;
     pull();
     // Every pull that starts spends at least one pass; a refused one spends nothing.
@@ -26,7 +29,8 @@ void startPull(MenuScript& menu, const std::function<void()>& pull) {
 }  // namespace
 
 std::function<void()> singlePullAction(MenuScript& menu, int wish) {
-    return [&menu, wish] { startPull(menu, [&menu, wish] { menu.Summon(2 * wish - 2); }); };
+    const int step = 2 * wish - 2;
+    return [&menu, step] { startPull(menu, [&menu, step] { menu.Summon(step); }); };
 }
 
 std::function<void()> tenPullAction(MenuScript& menu, int wish) {
