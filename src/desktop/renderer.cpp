@@ -235,7 +235,8 @@ void Renderer::prepaint(const DrawList& list, std::size_t first) {
         }
         const SpriteKey key = keyFor(it);
         const auto cached = sprites_.find(key);
-        if (cached != sprites_.end() && cached->second.name == it.sprite->name()) {
+        if ((cached != sprites_.end() && cached->second.name == it.sprite->name()) ||
+            prepainted_.contains(key)) {
             continue;
         }
         const bool queued =
@@ -449,8 +450,10 @@ void Renderer::draw(const DrawList& list) {
             break;
         }
     }
-    prepaint(list, first);
+    // Only what is not in the kept layer needs its pictures now (a layer being made
+    // paints its own first).
     const std::size_t direct = keepLayers_ ? drawLayer(list, first, scale) : first;
+    prepaint(list, direct);
     drawItems(list, direct, list.items.size(), scale);
     prepainted_.clear();
     trimCaches();
@@ -510,6 +513,7 @@ std::size_t Renderer::drawLayer(const DrawList& list, std::size_t first, float s
         }
         layerItems_ = 0;
         if (layer_ != nullptr && SDL_SetRenderTarget(renderer_, layer_) == 0) {
+            prepaint(list, first);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
             drawItems(list, first, first + same, scale);
