@@ -62,6 +62,12 @@ AudioOutput::AudioOutput(std::vector<std::string> clipNames) {
             std::cerr << "wishwell: no audio device, the game runs silent\n";
         }
     }
+    if (silent_ && device_ != 0) {
+        // Nothing can be heard on the dummy device: mixing for it would only wake a thread
+        // some twenty times a second while the menu stands still.
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
     if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 0);
         worker_ = std::thread(
