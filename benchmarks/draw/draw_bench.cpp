@@ -115,6 +115,7 @@ void drawOf(benchmark::State& state, Screen screen) {
     ww::VideoPlayer& clip = *menu.BgSummon;
     const long clipFrames = clip.frameCount();
     long framesPainted = 0;
+    long spritesPainted = 0;
     for (auto _ : state) {
         if (screen == Screen::PullClip) {
             // The next frame of the clip, kept short of its end so it keeps playing.
@@ -122,8 +123,14 @@ void drawOf(benchmark::State& state, Screen screen) {
         }
         window.frame(game.scene());
         framesPainted += window.stats().clipFramesPainted;
+        spritesPainted += window.stats().spritesPainted;
     }
     state.counters["items"] = window.stats().itemsDrawn;
+    state.counters["blended"] = window.stats().blended;
+    state.counters["from_layer"] = window.stats().fromLayer;
+    // A screen that is up paints nothing again: anything here is a cache that fails.
+    state.counters["sprites_painted"] =
+        benchmark::Counter(static_cast<double>(spritesPainted), benchmark::Counter::kAvgIterations);
     if (screen == Screen::PullClip) {
         state.counters["clip_frames_painted"] = benchmark::Counter(
             static_cast<double>(framesPainted), benchmark::Counter::kAvgIterations);

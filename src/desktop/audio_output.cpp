@@ -18,6 +18,10 @@ namespace {
 // How fast a gain follows its target, per sample: about 20 ms from silence to full, so a
 // mute or a volume step never clicks.
 constexpr float kGainStep = 1.0F / (0.02F * AudioOutput::kSampleRate);
+// Samples per device buffer: about 46 ms. The audio thread wakes once a buffer, so the
+// bigger the buffer, the less an idle menu with its music costs; a clip's sound still
+// starts within a buffer of its picture.
+constexpr Uint16 kBufferSamples = 2048;
 
 float approach(float now, float target) {
     if (now < target) {
@@ -38,7 +42,7 @@ AudioOutput::AudioOutput(std::vector<std::string> clipNames) {
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 1024;
+    want.samples = kBufferSamples;
     want.callback = &AudioOutput::callback;
     want.userdata = this;
     device_ = openDevice(want);
@@ -57,6 +61,12 @@ AudioOutput::AudioOutput(std::vector<std::string> clipNames) {
         if (silent_) {
             std::cerr << "wishwell: no audio device, the game runs silent\n";
         }
+    }
+    if (silent_ && device_ != 0) {
+        // Nothing can be heard on the dummy device: mixing for it would only wake a thread
+        // some twenty times a second while the menu stands still.
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
     }
     if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 0);
@@ -137,13 +147,16 @@ void AudioOutput::mix(std::int16_t* out, int samples) {
     }
     const float musicTarget = musicGain_.load();
     const float clipTarget = clipGain_.load();
+    const std::size_t musicLength = music_.size();
     for (int i = 0; i < samples; ++i) {
         musicGainNow_ = approach(musicGainNow_, musicTarget);
         clipGainNow_ = approach(clipGainNow_, clipTarget);
         float v = 0.0F;
-        if (!music_.empty()) {
+        if (musicLength != 0) {
             v += static_cast<float>(music_[musicPos_]) * musicGainNow_;
-            musicPos_ = (musicPos_ + 1) % music_.size();
+            if (++musicPos_ == musicLength) {
+                musicPos_ = 0;
+            }
         }
         if (clip_ != nullptr) {
             if (clipPos_ < clip_->size()) {

@@ -112,6 +112,7 @@ class Walker {
             item.tint = image->color().clamped();
             item.tint.a *= t.opacity;
             item.sprite = image->sprite();
+            item.settled = t.isIdentity();
             if (item.tint.a > 0.0F) {
                 out_.items.push_back(item);
                 if (const int bg = wishBackgroundIndex(*image->sprite()); bg >= 0) {

@@ -51,6 +51,7 @@ struct DrawItem {
     TextStyle style;                 // Text, colour clamped
     Rect layoutRect;                 // Text: the label's own rectangle (wrapping is done
                                      // there, the transform only moves the result)
+    bool settled = true;             // no animation moves it: its drawn size holds still
 };
 
 struct DrawList {

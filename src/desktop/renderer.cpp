@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -19,8 +24,12 @@
 namespace ww {
 namespace {
 
-// Pictures above this many bytes of textures make room by dropping the longest unused.
-constexpr std::size_t kSpriteBudgetBytes = 24U * 1024U * 1024U;
+// Pictures above this many bytes of textures make room by dropping the longest unused. A
+// screen's pictures are painted at the size they are drawn, so a screenful fits easily.
+constexpr std::size_t kSpriteBudgetBytes = 8U * 1024U * 1024U;
+// The painters work in a buffer four times the size of the picture; above this many pixels
+// only one such picture is painted at a time, so two big buffers never coexist.
+constexpr long kBigPicturePixels = 512L * 512L;
 // Texts unused for this many frames go once the cache holds more than kTextKeep.
 constexpr std::size_t kTextKeep = 400;
 constexpr std::uint64_t kTextIdleFrames = 120;
@@ -33,8 +42,12 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
 }
 
-SDL_FRect toFRect(const Rect& r) {
-    return {r.x, r.y, r.w, r.h};
+// The software renderer's fast copies and blends want the byte order of its own surfaces
+// (B, G, R, A in memory); the painters give R, G, B, A.
+void swapRedBlue(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        std::swap(rgba[i], rgba[i + 2]);
+    }
 }
 
 bool coversScreen(const Rect& r) {
@@ -55,20 +68,43 @@ std::string textKey(const DrawItem& item, float scale) {
     return key;
 }
 
-SDL_Texture* textureFromRgba(SDL_Renderer* r, const std::uint8_t* rgba, int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+// Takes the picture's bytes: they are reordered in place before the upload.
+SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    swapRedBlue(rgba);
+    SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
+// A picture is painted in a scratch buffer several times its size, freed once the texture
+// is made; glibc keeps such freed memory in its heap (its mmap threshold grows with the
+// biggest buffer freed), so a new screen would leave tens of megabytes resident. After a
+// frame that painted pictures, the free pages go back to the system. Frames that only
+// paint a clip frame skip this: reusing that buffer from the heap costs no page faults.
+void handBackPaintBuffers() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, FontChain& fonts) : renderer_(renderer), fonts_(fonts) {
+bool isOpaque(const content::Picture& picture) {
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i] != 255) {
+            return false;
+        }
+    }
+    return !picture.rgba.empty();
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, FontChain& fonts, bool keepStaticLayers)
+    : renderer_(renderer), fonts_(fonts), keepLayers_(keepStaticLayers) {
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth),
                              static_cast<int>(kReferenceHeight));
     // The slider's knob: a soft white disc.
@@ -88,7 +124,7 @@ Renderer::Renderer(SDL_Renderer* renderer, FontChain& fonts) : renderer_(rendere
             p[3] = static_cast<std::uint8_t>(a * 255.0F);
         }
     }
-    knob_ = textureFromRgba(renderer_, px.data(), kKnob, kKnob);
+    knob_ = textureFromRgba(renderer_, px, kKnob, kKnob);
 }
 
 Renderer::~Renderer() {
@@ -104,6 +140,9 @@ Renderer::~Renderer() {
     if (knob_ != nullptr) {
         SDL_DestroyTexture(knob_);
     }
+    if (layer_ != nullptr) {
+        SDL_DestroyTexture(layer_);
+    }
 }
 
 float Renderer::outputScale() const {
@@ -116,38 +155,28 @@ float Renderer::outputScale() const {
                     static_cast<float>(h) / kReferenceHeight);
 }
 
-Renderer::SpriteEntry* Renderer::spriteFor(const Sprite& sprite, const Rect& drawn, float scale) {
-    const content::Size natural = content::preferredSize(sprite.name());
-    const int level = levelFor(sprite, drawn, scale);
-    const SpriteKey key{&sprite, level};
+Renderer::SpriteEntry* Renderer::spriteFor(const SpriteKey& key) {
+    const Sprite& sprite = *key.sprite;
     auto it = sprites_.find(key);
     if (it != sprites_.end() && it->second.name != sprite.name()) {
         forget(it);
         it = sprites_.end();
     }
     if (it == sprites_.end()) {
-        const int w = std::max(1, natural.width >> level);
-        const int h = std::max(1, natural.height >> level);
         content::Picture pic;
         if (auto ready = prepainted_.find(key); ready != prepainted_.end()) {
             pic = std::move(ready->second);
             prepainted_.erase(ready);
         }
-        if (pic.width != w || pic.height != h) {
-            pic = content::paintSprite(sprite.name(), w, h);
+        if (pic.width != key.width || pic.height != key.height) {
+            pic = content::paintSprite(sprite.name(), key.width, key.height);
         }
         SpriteEntry e;
         e.width = pic.width;
         e.height = pic.height;
         e.name = sprite.name();
-        e.opaque = true;
-        for (std::size_t i = 3; i < pic.rgba.size(); i += 4) {
-            if (pic.rgba[i] != 255) {
-                e.opaque = false;
-                break;
-            }
-        }
-        e.texture = textureFromRgba(renderer_, pic.rgba.data(), pic.width, pic.height);
+        e.opaque = isOpaque(pic);
+        e.texture = textureFromRgba(renderer_, pic.rgba, pic.width, pic.height);
         if (e.texture == nullptr) {
             return nullptr;
         }
@@ -160,17 +189,37 @@ Renderer::SpriteEntry* Renderer::spriteFor(const Sprite& sprite, const Rect& dra
     return &it->second;
 }
 
-int Renderer::levelFor(const Sprite& sprite, const Rect& drawn, float scale) {
-    const content::Size natural = content::preferredSize(sprite.name());
-    int level = 0;
-    while (level < 3 && drawn.w * scale * 2.0F <= static_cast<float>(natural.width >> level) &&
-           drawn.h * scale * 2.0F <= static_cast<float>(natural.height >> level)) {
-        ++level;
-    }
-    return level;
+SDL_Rect Renderer::toOutput(const Rect& r) const {
+    const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int x0 = edge(view_.x + r.x * view_.scale);
+    const int y0 = edge(view_.y + r.y * view_.scale);
+    const int x1 = edge(view_.x + (r.x + r.w) * view_.scale);
+    const int y1 = edge(view_.y + (r.y + r.h) * view_.scale);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Renderer::prepaint(const DrawList& list, std::size_t first, float scale) {
+bool Renderer::onScreen(const SDL_Rect& r) const {
+    return r.w > 0 && r.h > 0 && r.x < view_.width && r.y < view_.height && r.x + r.w > 0 &&
+           r.y + r.h > 0;
+}
+
+Renderer::SpriteKey Renderer::keyFor(const DrawItem& item) const {
+    const content::Size natural = content::preferredSize(item.sprite->name());
+    const SDL_Rect out = toOutput(item.rect);
+    if (item.settled && out.w <= natural.width && out.h <= natural.height) {
+        return {item.sprite, std::max(1, out.w), std::max(1, out.h)};
+    }
+    const float w = item.rect.w * view_.scale;
+    const float h = item.rect.h * view_.scale;
+    int level = 0;
+    while (level < 3 && w * 2.0F <= static_cast<float>(natural.width >> level) &&
+           h * 2.0F <= static_cast<float>(natural.height >> level)) {
+        ++level;
+    }
+    return {item.sprite, std::max(1, natural.width >> level), std::max(1, natural.height >> level)};
+}
+
+void Renderer::prepaint(const DrawList& list, std::size_t first) {
     struct Job {
         SpriteKey key;
         std::string name;
@@ -180,35 +229,38 @@ void Renderer::prepaint(const DrawList& list, std::size_t first, float scale) {
     std::vector<Job> jobs;
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& it = list.items[i];
-        if (it.kind != DrawKind::Picture) {
+        if (it.kind != DrawKind::Picture || channel(it.tint.a) == 0 ||
+            !onScreen(toOutput(it.rect))) {
             continue;
         }
-        const SpriteKey key{it.sprite, levelFor(*it.sprite, it.rect, scale)};
+        const SpriteKey key = keyFor(it);
         const auto cached = sprites_.find(key);
-        if (cached != sprites_.end() && cached->second.name == it.sprite->name()) {
+        if ((cached != sprites_.end() && cached->second.name == it.sprite->name()) ||
+            prepainted_.contains(key)) {
             continue;
         }
         const bool queued =
             std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; });
         if (!queued) {
-            const content::Size natural = content::preferredSize(it.sprite->name());
-            jobs.push_back({key,
-                            it.sprite->name(),
-                            std::max(1, natural.width >> key.level),
-                            std::max(1, natural.height >> key.level),
-                            {}});
+            jobs.push_back({key, it.sprite->name(), key.width, key.height, {}});
         }
     }
-    if (jobs.size() < 2) {
-        return;  // one picture is painted where it is drawn
+    if (jobs.size() < 2 || painterThreads_ < 2) {
+        return;  // painted where they are drawn
     }
     std::atomic<std::size_t> next{0};
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, 2U);
+    std::mutex bigOne;
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, painterThreads_);
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < std::min<std::size_t>(workers, jobs.size()); ++t) {
         pool.emplace_back([&] {
             for (std::size_t j = next++; j < jobs.size(); j = next++) {
-                jobs[j].picture = content::paintSprite(jobs[j].name, jobs[j].w, jobs[j].h);
+                Job& job = jobs[j];
+                std::unique_lock<std::mutex> big(bigOne, std::defer_lock);
+                if (static_cast<long>(job.w) * job.h > kBigPicturePixels) {
+                    big.lock();
+                }
+                job.picture = content::paintSprite(job.name, job.w, job.h);
             }
         });
     }
@@ -257,7 +309,7 @@ Renderer::TextEntry* Renderer::textFor(const DrawItem& item, float scale) {
 SDL_Texture* Renderer::clipFor(const std::string& name, long frame) {
     ClipEntry& e = clips_[name];
     if (e.texture == nullptr) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32,
                                       SDL_TEXTUREACCESS_STREAMING, kClipWidth, kClipHeight);
         if (e.texture == nullptr) {
             return nullptr;
@@ -266,8 +318,10 @@ SDL_Texture* Renderer::clipFor(const std::string& name, long frame) {
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
     if (e.frame != frame) {
-        const content::Picture pic = content::paintClipFrame(name, frame, kClipWidth, kClipHeight);
+        content::Picture pic = content::paintClipFrame(name, frame, kClipWidth, kClipHeight);
         if (pic.width == kClipWidth && pic.height == kClipHeight) {
+            e.opaque = isOpaque(pic);
+            swapRedBlue(pic.rgba);
             SDL_UpdateTexture(e.texture, nullptr, pic.rgba.data(), kClipWidth * 4);
         }
         e.frame = frame;
@@ -276,26 +330,42 @@ SDL_Texture* Renderer::clipFor(const std::string& name, long frame) {
     return e.texture;
 }
 
-void Renderer::drawPicture(const DrawItem& item, float scale) {
-    SpriteEntry* e = spriteFor(*item.sprite, item.rect, scale);
+void Renderer::drawPicture(const DrawItem& item) {
+    const Uint8 alpha = channel(item.tint.a);
+    const SDL_Rect dst = toOutput(item.rect);
+    if (alpha == 0 || !onScreen(dst)) {
+        return;  // nothing of it would show
+    }
+    SpriteEntry* e = spriteFor(keyFor(item));
     if (e == nullptr) {
         return;
     }
     SDL_SetTextureColorMod(e->texture, channel(item.tint.r), channel(item.tint.g),
                            channel(item.tint.b));
-    SDL_SetTextureAlphaMod(e->texture, channel(item.tint.a));
-    const SDL_FRect dst = toFRect(item.rect);
-    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+    SDL_SetTextureAlphaMod(e->texture, alpha);
+    // An opaque picture drawn at full opacity covers what is under it: a plain copy.
+    const bool blend = !e->opaque || alpha < 255;
+    SDL_SetTextureBlendMode(e->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    stats_.blended += blend ? 1 : 0;
+    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+    ++stats_.itemsDrawn;
 }
 
 void Renderer::drawClip(const DrawItem& item) {
+    const SDL_Rect dst = toOutput(item.rect);
+    if (!onScreen(dst)) {
+        return;
+    }
     SDL_Texture* t = clipFor(item.clipName, item.clipFrame);
     if (t == nullptr) {
         return;
     }
-    SDL_SetTextureAlphaMod(t, channel(item.tint.a));
-    const SDL_FRect dst = toFRect(item.rect);
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    const Uint8 alpha = channel(item.tint.a);
+    SDL_SetTextureAlphaMod(t, alpha);
+    const bool blend = !clips_[item.clipName].opaque || alpha < 255;
+    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    ++stats_.itemsDrawn;
 }
 
 void Renderer::drawSlider(const DrawItem& item) {
@@ -305,15 +375,16 @@ void Renderer::drawSlider(const DrawItem& item) {
     // The filled part of the track runs from the left end to the knob's centre.
     const float trackX = r.x + knob / 2.0F;
     const float trackW = r.w - knob;
-    const SDL_FRect fill{trackX, r.y + r.h * 0.38F, trackW * v, r.h * 0.24F};
+    const SDL_Rect fill = toOutput({trackX, r.y + r.h * 0.38F, trackW * v, r.h * 0.24F});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 255, 200, 90, channel(item.tint.a));
-    SDL_RenderFillRectF(renderer_, &fill);
+    SDL_RenderFillRect(renderer_, &fill);
     if (knob_ != nullptr) {
-        const SDL_FRect k{trackX + trackW * v - knob / 2.0F, r.y, knob, knob};
+        const SDL_Rect k = toOutput({trackX + trackW * v - knob / 2.0F, r.y, knob, knob});
         SDL_SetTextureAlphaMod(knob_, channel(item.tint.a));
-        SDL_RenderCopyF(renderer_, knob_, nullptr, &k);
+        SDL_RenderCopy(renderer_, knob_, nullptr, &k);
     }
+    ++stats_.itemsDrawn;
 }
 
 void Renderer::drawText(const DrawItem& item, float scale) {
@@ -328,18 +399,40 @@ void Renderer::drawText(const DrawItem& item, float scale) {
     const Color& c = item.style.color;
     SDL_SetTextureColorMod(e->texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(e->texture, channel(c.a * item.tint.a));
-    // The text was laid out in the label's own box; an animation only moves and scales it.
+    // The text was laid out in the label's own box, in output pixels; an animation only
+    // moves and scales it. At rest it lands pixel for pixel.
     const float k = item.layoutRect.w > 0.0F ? item.rect.w / item.layoutRect.w : 1.0F;
-    const SDL_FRect dst{item.rect.x + static_cast<float>(e->x) / scale * k,
-                        item.rect.y + static_cast<float>(e->y) / scale * k,
-                        static_cast<float>(e->w) / scale * k, static_cast<float>(e->h) / scale * k};
-    SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+    const SDL_Rect box = toOutput(item.rect);
+    SDL_Rect dst{box.x + static_cast<int>(std::lround(static_cast<float>(e->x) * k)),
+                 box.y + static_cast<int>(std::lround(static_cast<float>(e->y) * k)), e->w, e->h};
+    if (k != 1.0F) {
+        dst.w = static_cast<int>(std::lround(static_cast<float>(e->w) * k));
+        dst.h = static_cast<int>(std::lround(static_cast<float>(e->h) * k));
+    }
+    if (!onScreen(dst)) {
+        return;
+    }
+    SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+    ++stats_.itemsDrawn;
 }
 
 void Renderer::draw(const DrawList& list) {
     ++frame_;
     stats_ = {};
+    int outW = 0;
+    int outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
+        outW = static_cast<int>(kReferenceWidth);
+        outH = static_cast<int>(kReferenceHeight);
+    }
     const float scale = std::max(0.05F, outputScale());
+    view_ = {scale, std::floor((static_cast<float>(outW) - kReferenceWidth * scale) / 2.0F),
+             std::floor((static_cast<float>(outH) - kReferenceHeight * scale) / 2.0F), outW, outH};
+    // Drawn in output pixels: SDL's logical size stays set between frames only so that it
+    // maps the pointer into reference pixels.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetScale(renderer_, 1.0F, 1.0F);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
@@ -348,21 +441,109 @@ void Renderer::draw(const DrawList& list) {
     std::size_t first = 0;
     for (std::size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& it = list.items[i];
-        if (it.kind != DrawKind::Picture || it.tint.a < 1.0F || !coversScreen(it.rect)) {
+        if (it.kind != DrawKind::Picture || channel(it.tint.a) < 255 || !coversScreen(it.rect)) {
             continue;
         }
-        const SpriteEntry* e = spriteFor(*it.sprite, it.rect, scale);
+        const SpriteEntry* e = spriteFor(keyFor(it));
         if (e != nullptr && e->opaque) {
             first = i;
             break;
         }
     }
-    prepaint(list, first, scale);
-    for (std::size_t i = first; i < list.items.size(); ++i) {
+    // Only what is not in the kept layer needs its pictures now (a layer being made
+    // paints its own first).
+    const std::size_t direct = keepLayers_ ? drawLayer(list, first, scale) : first;
+    prepaint(list, direct);
+    drawItems(list, direct, list.items.size(), scale);
+    prepainted_.clear();
+    trimCaches();
+    if (stats_.spritesPainted > 0) {
+        handBackPaintBuffers();
+    }
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth),
+                             static_cast<int>(kReferenceHeight));
+}
+
+bool Renderer::sameItem(const DrawItem& item, const DrawItem& kept, const std::string& keptSprite) {
+    if (item.kind != kept.kind || item.rect != kept.rect || item.tint != kept.tint ||
+        item.settled != kept.settled || item.sprite != kept.sprite) {
+        return false;
+    }
+    switch (item.kind) {
+        case DrawKind::Picture:
+            return item.sprite->name() == keptSprite;
+        case DrawKind::ClipFrame:
+            return item.clipName == kept.clipName && item.clipFrame == kept.clipFrame;
+        case DrawKind::Slider:
+            return item.value == kept.value;
+        case DrawKind::Text: {
+            const TextStyle& a = item.style;
+            const TextStyle& b = kept.style;
+            return item.text == kept.text && item.layoutRect == kept.layoutRect &&
+                   a.size == b.size && a.color == b.color && a.align == b.align &&
+                   a.bold == b.bold && a.wrap == b.wrap;
+        }
+    }
+    return false;
+}
+
+std::size_t Renderer::drawLayer(const DrawList& list, std::size_t first, float scale) {
+    const std::size_t count = list.items.size() - first;
+    // How many items at the bottom are as they were in the last frame.
+    std::size_t same = 0;
+    while (same < count && same < previous_.size() &&
+           sameItem(list.items[first + same], previous_[same], previousSprites_[same])) {
+        ++same;
+    }
+    const bool sizeHolds = layerWidth_ == view_.width && layerHeight_ == view_.height;
+    std::size_t drawn = first;
+    if (layer_ != nullptr && sizeHolds && layerItems_ > 0 && layerItems_ <= same) {
+        drawn = first + layerItems_;  // the kept layer still shows exactly these items
+    } else if (same >= 2) {
+        // Something in the kept layer changed (or there is none yet): what stood still
+        // since the last frame becomes the new layer.
+        if (layer_ == nullptr || !sizeHolds) {
+            if (layer_ != nullptr) {
+                SDL_DestroyTexture(layer_);
+            }
+            layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET,
+                                       view_.width, view_.height);
+            layerWidth_ = view_.width;
+            layerHeight_ = view_.height;
+        }
+        layerItems_ = 0;
+        if (layer_ != nullptr && SDL_SetRenderTarget(renderer_, layer_) == 0) {
+            prepaint(list, first);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            drawItems(list, first, first + same, scale);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            layerItems_ = same;
+            drawn = first + same;
+            stats_.layerRebuilt = true;
+        }
+    } else {
+        layerItems_ = 0;  // too little stands still to be worth a picture of the screen
+    }
+    if (drawn > first) {
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        stats_.fromLayer = static_cast<int>(drawn - first);
+    }
+    previous_.assign(list.items.begin() + static_cast<std::ptrdiff_t>(first), list.items.end());
+    previousSprites_.clear();
+    for (const DrawItem& it : previous_) {
+        previousSprites_.push_back(it.sprite != nullptr ? it.sprite->name() : std::string());
+    }
+    return drawn;
+}
+
+void Renderer::drawItems(const DrawList& list, std::size_t from, std::size_t to, float scale) {
+    for (std::size_t i = from; i < to; ++i) {
         const DrawItem& it = list.items[i];
         switch (it.kind) {
             case DrawKind::Picture:
-                drawPicture(it, scale);
+                drawPicture(it);
                 break;
             case DrawKind::ClipFrame:
                 drawClip(it);
@@ -374,10 +555,7 @@ void Renderer::draw(const DrawList& list) {
                 drawText(it, scale);
                 break;
         }
-        ++stats_.itemsDrawn;
     }
-    prepainted_.clear();
-    trimCaches();
 }
 
 void Renderer::trimCaches() {

@@ -1,8 +1,11 @@
 // Turns a draw list into SDL calls on any SDL renderer (the window's, or the software one
 // behind screenshots). Pictures, clip frames and texts are painted once and kept as
-// textures: a sprite per Sprite, a text per (text, style, rectangle, scale).
+// textures: a sprite per (Sprite, painted size), a text per (text, style, rectangle, scale).
+// Everything is drawn in output pixels, and a picture at rest is painted at the very size
+// it covers on screen, so SDL copies it pixel for pixel instead of scaling it every frame.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -15,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace ww {
 
@@ -26,12 +30,23 @@ struct RenderStats {
     int clipFramesPainted = 0;
     int missingGlyphs = 0;  // characters drawn in the last frame that no face had
     int itemsDrawn = 0;
+    int blended = 0;    // pictures drawn with alpha blending (the rest are copied)
+    int fromLayer = 0;  // items that came from the kept picture of the unchanged layers
+    bool layerRebuilt = false;
 };
+
+// True when every pixel of the picture is fully opaque: such a picture is copied, not
+// blended, and hides whatever lies under it.
+[[nodiscard]] bool isOpaque(const content::Picture& picture);
 
 class Renderer {
   public:
-    // The renderer's logical size is set to the reference layout, letterboxed.
-    Renderer(SDL_Renderer* renderer, FontChain& fonts);
+    // The renderer's logical size is set to the reference layout, letterboxed. With
+    // `keepStaticLayers`, the items at the bottom of the list that did not change since the
+    // last frame are kept drawn in one picture of the output's size (what a window wants:
+    // most frames change a button or a label over a screen that stands still); a renderer
+    // that draws each frame once (screenshots) saves the memory.
+    Renderer(SDL_Renderer* renderer, FontChain& fonts, bool keepStaticLayers = true);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -45,6 +60,9 @@ class Renderer {
     [[nodiscard]] float outputScale() const;
     [[nodiscard]] std::size_t cachedTexts() const { return texts_.size(); }
     [[nodiscard]] std::size_t spriteBytes() const { return spriteBytes_; }
+    // How many threads paint the pictures a new screen needs (2 unless told; 1 paints them
+    // one after the other, so only one painter's scratch buffer exists at a time).
+    void setPainterThreads(unsigned threads) { painterThreads_ = std::max(1U, threads); }
 
   private:
     struct SpriteEntry {
@@ -57,13 +75,23 @@ class Renderer {
     };
     struct SpriteKey {
         const Sprite* sprite;
-        int level;
+        int width;
+        int height;
         friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
     };
     struct SpriteKeyHash {
         std::size_t operator()(const SpriteKey& k) const {
-            return std::hash<const void*>()(k.sprite) ^ static_cast<std::size_t>(k.level);
+            return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.width) << 20U) ^
+                   static_cast<std::size_t>(k.height);
         }
+    };
+    // Where the reference layout lands in the output: a uniform scale and the letterbox.
+    struct View {
+        float scale = 1.0F;
+        float x = 0.0F;
+        float y = 0.0F;
+        int width = 0;
+        int height = 0;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -74,23 +102,37 @@ class Renderer {
     struct ClipEntry {
         SDL_Texture* texture = nullptr;
         long frame = -1;
+        bool opaque = false;
     };
 
-    // The sprite painted at its natural size, or at a half, quarter or eighth of it when it
-    // is drawn that small (the selector thumbnails): painting is the costly part.
-    SpriteEntry* spriteFor(const Sprite& sprite, const Rect& drawn, float scale);
+    // The sprite painted at `key`'s size.
+    SpriteEntry* spriteFor(const SpriteKey& key);
     TextEntry* textFor(const DrawItem& item, float scale);
     SDL_Texture* clipFor(const std::string& name, long frame);
     using SpriteMap = std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash>;
-    [[nodiscard]] static int levelFor(const Sprite& sprite, const Rect& drawn, float scale);
+    // A picture at rest is painted at the size it covers (never above its natural size);
+    // a moving one at its natural size, or at a half, quarter or eighth of it when drawn
+    // that small, and scaled: painting is the costly part, and its size changes every frame.
+    [[nodiscard]] SpriteKey keyFor(const DrawItem& item) const;
+    // The item's rectangle in output pixels, edges rounded so neighbours still meet.
+    [[nodiscard]] SDL_Rect toOutput(const Rect& r) const;
+    [[nodiscard]] bool onScreen(const SDL_Rect& r) const;
     // Paints on worker threads every picture of the list from `first` on that is not
     // cached yet (a first frame or a new screen needs many at once).
-    void prepaint(const DrawList& list, std::size_t first, float scale);
+    void prepaint(const DrawList& list, std::size_t first);
     void forget(SpriteMap::iterator it);
-    void drawPicture(const DrawItem& item, float scale);
+    void drawPicture(const DrawItem& item);
     void drawClip(const DrawItem& item);
     void drawSlider(const DrawItem& item);
     void drawText(const DrawItem& item, float scale);
+    void drawItems(const DrawList& list, std::size_t from, std::size_t to, float scale);
+    // Draws items [first, end) through the kept layer where it can; returns the first item
+    // still to be drawn directly.
+    std::size_t drawLayer(const DrawList& list, std::size_t first, float scale);
+    // Whether `item` is the same as `kept` was (a sprite is compared by address and name:
+    // a kept address may belong to a sprite that is gone).
+    [[nodiscard]] static bool sameItem(const DrawItem& item, const DrawItem& kept,
+                                       const std::string& keptSprite);
     void trimCaches();
 
     SDL_Renderer* renderer_;
@@ -102,6 +144,17 @@ class Renderer {
     std::unordered_map<std::string, ClipEntry> clips_;
     SDL_Texture* knob_ = nullptr;
     std::uint64_t frame_ = 0;
+    bool keepLayers_;
+    unsigned painterThreads_ = 2;
+    // The previous frame's items (from its first visible one) with their sprites' names,
+    // and the layer: a picture of `layerItems_` items of it, drawn at `layerSize_`.
+    std::vector<DrawItem> previous_;
+    std::vector<std::string> previousSprites_;
+    SDL_Texture* layer_ = nullptr;
+    std::size_t layerItems_ = 0;
+    int layerWidth_ = 0;
+    int layerHeight_ = 0;
+    View view_;
     RenderStats stats_;
 };
 

@@ -1,6 +1,10 @@
 #include "desktop/snapshot.h"
 
 #include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <SDL_image.h>
 
 #include <stdexcept>
@@ -15,7 +19,14 @@
 
 namespace ww {
 
-Snapshot::Snapshot() : sdl_(std::make_unique<SdlSystem>(0)) {
+Snapshot::Snapshot(bool keepStaticLayers) : sdl_(std::make_unique<SdlSystem>(0)) {
+#if defined(__GLIBC__)
+    // Drawing at the full reference size makes scratch buffers of 8 MB and more (a picture
+    // being painted, a scaled copy); with a fixed mmap threshold each goes back to the
+    // system when freed instead of growing the heap. The page faults that costs do not
+    // matter here: nothing waits for a snapshot's frames.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kReferenceWidth),
                                               static_cast<int>(kReferenceHeight), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
@@ -28,7 +39,9 @@ Snapshot::Snapshot() : sdl_(std::make_unique<SdlSystem>(0)) {
         throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
     }
     fonts_ = std::make_unique<FontChain>();
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, *fonts_, keepStaticLayers);
+    // Its pictures are the reference size's, the biggest there are: one painter at a time.
+    renderer_->setPainterThreads(1);
 }
 
 Snapshot::~Snapshot() {

@@ -30,7 +30,8 @@ struct FramePixels {
 
 class Snapshot {
   public:
-    Snapshot();
+    // A snapshot usually draws each frame once, so it keeps no layers (see Renderer).
+    explicit Snapshot(bool keepStaticLayers = false);
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
     ~Snapshot();
