@@ -151,11 +151,24 @@ int main(int argc, char** argv) {
     const double always = p.value("redraw_always_cpu_percent", -1.0);
     const std::string idleFor =
         "idle CPU, menu shown, " + fmt("%.0f s", p.value("idle_seconds", 0.0));
-    add(idleFor, idle, "% core", 0.1, true, always, "of --redraw-always");
+    // The process's CPU time is counted in clock ticks: a run that used none is below one
+    // tick over the whole run, and is shown as that bound rather than as zero.
+    const double resolution = p.value("idle_resolution_percent", 0.0);
+    const bool belowOneTick = idle >= 0 && resolution > 0 && idle < resolution;
+    const double idleBound = belowOneTick ? resolution : idle;
+    add(idleFor, idleBound, "% core", 0.1, true, always, "of --redraw-always");
     add("--redraw-always CPU (baseline)", always, "% core", kNoBudget, true, -1, "");
     if (idle >= 0 && always > 0) {
-        add("idle advantage over --redraw-always", always / std::max(idle, 1e-3), "x", 50.0, false,
-            -1, "");
+        add("idle advantage over --redraw-always", always / std::max(idleBound, 1e-3), "x", 50.0,
+            false, -1, "");
+    }
+    if (belowOneTick) {
+        for (Row& r : rows) {
+            if (r.figure == idleFor || r.figure == "idle advantage over --redraw-always") {
+                r.value = (r.figure == idleFor ? "< " : "> ") + r.value;
+                r.ratio = r.ratio.empty() ? r.ratio : "< " + r.ratio;
+            }
+        }
     }
 
     std::printf("%-42s %-16s %-18s %-28s %s\n", "figure", "value", "budget", "ratio", "");
