@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "platform/file_store.h"
+#include "os/file_store.h"
 #include "scene/scene_builder.h"
 
 namespace ww {

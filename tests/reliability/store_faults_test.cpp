@@ -9,8 +9,8 @@
 
 #include "headless/headless_game.h"
 #include "platform/debug_log.h"
-#include "platform/file_ops.h"
-#include "platform/file_store.h"
+#include "os/file_ops.h"
+#include "os/file_store.h"
 #include "state/menu_script.h"
 #include "temp_folder.h"
 

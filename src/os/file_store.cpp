@@ -1,4 +1,5 @@
-#include "platform/file_store.h"
+// The file store: reading and checking the store file at start, and the atomic save.
+#include "os/file_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
-#include "platform/file_ops.h"
+// The real file-system calls behind FileOps, and the fault-injecting FileOps of the tests.
+#include "os/file_ops.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_ops.h"
+#include "os/file_ops.h"
 #include "platform/key_value_store.h"
 
 namespace ww {
