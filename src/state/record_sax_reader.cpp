@@ -1,7 +1,10 @@
 // The full reader of a stored record: nlohmann's SAX parser, for any text at all.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,12 +100,117 @@ class RecordReader final : public nlohmann::json_sax<nlohmann::json> {
     bool sawObject_ = false;
 };
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Where a value may begin or end in JSON: whitespace and the structural characters.
+bool isDelimiter(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',' || c == ':' || c == '[' ||
+           c == ']' || c == '{' || c == '}';
+}
+
+bool isNumberChar(char c) {
+    return isDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// JSON's number grammar: -? (0 | [1-9][0-9]*) (.[0-9]+)? ([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < t.size() && isDigit(t[i])) {
+            ++i;
+        }
+        return i > from;
+    };
+    if (i < t.size() && t[i] == '-') {
+        ++i;
+    }
+    if (i < t.size() && t[i] == '0') {
+        ++i;
+    } else if (!digits()) {
+        return false;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits()) {
+            return false;
+        }
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            ++i;
+        }
+        if (!digits()) {
+            return false;
+        }
+    }
+    return i == t.size();
+}
+
+// nlohmann's parser stops at a number beyond a double's range (it reads the number with
+// strtod, and reports an infinite result as a parse error), so a single such value would
+// make the whole record unreadable. Such a number is written as null instead, padded to
+// its length, which the record treats as any other value of the wrong type: that key
+// alone is dropped. Only a well-formed number between delimiters outside strings is
+// touched, so a text that was broken stays broken. Nothing when there is no such number.
+std::optional<std::string> overflowsAsNull(std::string_view text) {
+    std::optional<std::string> out;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (!isNumberChar(c)) {
+            continue;
+        }
+        const std::size_t start = i;
+        std::size_t end = i;
+        while (end < text.size() && isNumberChar(text[end])) {
+            ++end;
+        }
+        i = end - 1;
+        const std::string_view token = text.substr(start, end - start);
+        if ((start > 0 && !isDelimiter(text[start - 1])) ||
+            (end < text.size() && !isDelimiter(text[end])) || !isJsonNumber(token)) {
+            continue;
+        }
+        // Every number that fits in 64 bits is finite; only a long one can overflow.
+        const bool mayOverflow =
+            token.size() > 20 || token.find_first_of("eE") != std::string_view::npos;
+        if (!mayOverflow || std::isfinite(std::strtod(std::string(token).c_str(), nullptr))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(text);
+        }
+        out->replace(start, token.size(), std::string("null").append(token.size() - 4, ' '));
+    }
+    return out;
+}
+
 }  // namespace
 
 RecordParse parseWithSax(std::string_view text, Record& out) {
     RecordParse result;
     Record fresh{};
     RecordReader reader(fresh);
+    const std::optional<std::string> patched = overflowsAsNull(text);
+    if (patched) {
+        text = *patched;
+    }
     const bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader,
                                               nlohmann::json::input_format_t::json, true);
     if (!ok || !reader.sawObject()) {
