@@ -1,4 +1,4 @@
-// The store's notice on screen: a small strip near the top that tells the player, in the
+// The store's notice on screen: a small strip mid-screen that tells the player, in the
 // chosen language, that the progress is not being kept and why, or that the last save was
 // damaged and an older one was used. Each notice stays a few seconds; the strip takes no
 // taps, so play goes on under it.
