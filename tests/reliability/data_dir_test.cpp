@@ -157,6 +157,63 @@ TEST(DataDir, EveryKindOfFolderIsReadWhereItCanBeAndToldWhereItCannotBeWritten) 
     }
 }
 
+#ifdef WISHWELL_HAVE_DESKTOP
+// The window on SDL's dummy driver, quitting after its first frame (the quit saves).
+GameRun runWindow(const TempFolder& tmp, const fs::path& dataDir) {
+    const std::string asNobody =
+        runsAsRoot() ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + asNobody +
+                                WISHWELL_BINARY + " --measure-startup --data-dir '" +
+                                dataDir.string() + "' >'" + (tmp / "out").string() + "' 2>'" +
+                                (tmp / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(tmp / "out"),
+            readBytes(tmp / "err")};
+}
+
+// The game in its window keeps the same rule as the headless run, and its exit code says
+// when the progress was not kept.
+TEST(DataDir, TheWindowedGameKeepsTheSameRule) {
+    struct WindowCase {
+        const char* name;
+        std::function<fs::path(const TempFolder&)> make;
+        const char* notice;
+    };
+    const std::vector<WindowCase> cases{
+        {"a symbolic link to a folder",
+         [](const TempFolder& t) {
+             fs::create_directory(t / "real");
+             fs::permissions(t / "real", fs::perms::all, fs::perm_options::replace);
+             fs::create_directory_symlink(t / "real", t / "link");
+             return t / "link";
+         },
+         ""},
+        {"a plain file",
+         [](const TempFolder& t) {
+             writeBytes(t / "file", "not a folder");
+             return t / "file";
+         },
+         kNotAFolder},
+        {"a folder nobody may write in", [](const TempFolder&) { return fs::path("/proc"); },
+         kReadOnly},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        fs::permissions(tmp.path(), fs::perms::all, fs::perm_options::replace);
+        const fs::path dataDir = c.make(tmp);
+        const GameRun run = runWindow(tmp, dataDir);
+        EXPECT_EQ(run.exitCode, *c.notice == '\0' ? 0 : kExitProgressNotKept) << run.err;
+        EXPECT_EQ(run.err.find("damaged"), std::string::npos) << run.err;
+        if (*c.notice == '\0') {
+            EXPECT_TRUE(fs::exists(tmp / "real" / FileStore::kFileName)) << run.err;
+        } else {
+            EXPECT_EQ(count(run.err, "wishwell: " + std::string(c.notice)), 1) << run.err;
+        }
+    }
+}
+#endif
+
 // The saved file damaged: the player hears that the save before it was used, and the run
 // goes on and saves as usual.
 TEST(DataDir, ADamagedSaveIsToldAndTheBackupTakesOver) {
