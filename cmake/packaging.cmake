@@ -67,8 +67,38 @@ if(TARGET wishwell_desktop)
   add_custom_target(wishwell_screenshots ALL DEPENDS ${pkg_shots})
 endif()
 
-install(TARGETS wishwell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${pkg_src}/${WISHWELL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Under the distribution's own prefix the game goes where Debian keeps games, /usr/games;
+# under any other prefix (/usr/local, ~/.local, /opt/...) beside other programs in bin.
+# The prefix is only known when installing (cpack installs under /usr, `cmake --install
+# --prefix` anywhere), so the choice and the menu entry's Exec= line, which names the
+# installed binary by its full path so that it starts whatever PATH the desktop session
+# has, are made then.
+install(CODE [[
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(WISHWELL_RUNTIME_DIR games)
+  else()
+    set(WISHWELL_RUNTIME_DIR bin)
+  endif()
+]])
+install(TARGETS wishwell RUNTIME DESTINATION \${WISHWELL_RUNTIME_DIR})
+install(CODE "set(WISHWELL_ENTRY_SOURCE [[${pkg_src}/${WISHWELL_APP_ID}.desktop]])
+  set(WISHWELL_ENTRY_OUTPUT [[${pkg_out}/installed/${WISHWELL_APP_ID}.desktop]])")
+install(CODE [[
+  set(program "${CMAKE_INSTALL_PREFIX}/${WISHWELL_RUNTIME_DIR}/wishwell")
+  # A path with blanks or other reserved characters is one quoted argument of Exec=, with
+  # its quotes, backquotes, dollars and backslashes escaped, then backslashes doubled
+  # once more for the key file; a percent sign is doubled so it is not a field code.
+  if(NOT program MATCHES "^[A-Za-z0-9_./+-]+$")
+    string(REGEX REPLACE "([\\\"`$])" "\\\\\\1" program "${program}")
+    string(REPLACE "\\" "\\\\" program "${program}")
+    set(program "\"${program}\"")
+  endif()
+  string(REPLACE "%" "%%" program "${program}")
+  file(READ "${WISHWELL_ENTRY_SOURCE}" entry)
+  string(REPLACE "Exec=wishwell" "Exec=${program}" entry "${entry}")
+  file(WRITE "${WISHWELL_ENTRY_OUTPUT}" "${entry}")
+]])
+install(FILES ${pkg_out}/installed/${WISHWELL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${pkg_out}/${WISHWELL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${pkg_out}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${pkg_out}/wishwell.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -83,12 +113,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Wishwell developers")
 set(CPACK_PACKAGE_CONTACT "${WISHWELL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline game of wishes, pulls and a collection")
+# Debian shows the description as written: lines of at most 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Pick one of eight wishes, spend star passes on a single pull or a ten-pull, watch\n\
-the pull clip and see each result revealed: an item of three, four or five stars,\n\
-hero or card. Everything obtained is kept in a collection to browse. Nothing is\n\
-bought: passes come back by watching the game's own ads, which never leave the\n\
-computer. In English, Russian and Chinese; plays without a network.")
+  "Pick one of eight wishes, spend star passes on a single pull or a ten-pull,\n\
+watch the pull clip and see each result revealed: a card or a hero of three,\n\
+four or five stars. Everything obtained is kept in a collection to browse.\n\
+Nothing is bought: passes come back by watching the game's own ads, which are\n\
+part of the game and fetch nothing. In English, Russian and Chinese; plays\n\
+without a network.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
@@ -101,3 +133,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, fonts-dejavu-core, fonts-wqy-micro
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
+
+# The package's checks run in the normal build only: the sanitizer build makes no package
+# worth checking, and the checks need the real release-like binary. One step makes the
+# .deb; the others read it.
+if(NOT WISHWELL_SANITIZE)
+  set(check ${pkg_src}/check-package)
+  add_test(NAME Package.Build COMMAND ${check} build ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+  add_test(NAME Package.Lintian COMMAND ${check} lintian ${PROJECT_BINARY_DIR})
+  add_test(NAME Package.InstalledFiles COMMAND ${check} files ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+  add_test(NAME Package.InstalledGameRuns
+    COMMAND ${check} run ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+  set_tests_properties(Package.Build PROPERTIES FIXTURES_SETUP wishwell_deb)
+  set_tests_properties(Package.Lintian Package.InstalledFiles Package.InstalledGameRuns
+    PROPERTIES FIXTURES_REQUIRED wishwell_deb)
+endif()
