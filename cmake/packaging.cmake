@@ -53,8 +53,9 @@ endforeach()
 add_custom_target(wishwell_icons ALL DEPENDS ${pkg_icons})
 
 # The screenshots the metainfo names, drawn by the game's own screenshot command. Software
-# centres fetch them from the home page, so they are published there, not installed.
-if(TARGET wishwell_desktop)
+# centres fetch them from the home page, so they are published there, not installed; the
+# sanitizer build, which makes no package, skips them.
+if(TARGET wishwell_desktop AND NOT WISHWELL_SANITIZE)
   set(pkg_shots_dir ${pkg_out}/screenshots)
   set(pkg_shots ${pkg_shots_dir}/menu.png ${pkg_shots_dir}/result.png
     ${pkg_shots_dir}/ten-pull.png ${pkg_shots_dir}/collection.png)
