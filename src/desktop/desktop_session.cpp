@@ -38,7 +38,7 @@ DesktopSession::DesktopSession(const SessionOptions& options)
       runtime_(options.iOS),
       scheduler_(clock_),
       ads_(clock_, scheduler_, options.ads),
-      services_{clock_, scheduler_, random_, *store_, log_, urls_, runtime_, &ads_},
+      services_{clock_, scheduler_, random_, *store_, log_, urls_, runtime_, &ads_, &wallClock_},
       scene_(services_),
       engine_(scene_) {
     menu_ = buildScene(scene_, options.settings).menu;

@@ -12,8 +12,9 @@ namespace ww {
 HeadlessGame::Run::Run(HeadlessGame& game)
     : scheduler(clock),
       ads(clock, scheduler, game.adsMode_),
-      services{clock,     scheduler,  game.random_,  *game.store_,
-               game.log_, game.urls_, game.runtime_, &ads},
+      wallClock(clock, game.wallStart_),
+      services{clock,      scheduler,     game.random_, *game.store_, game.log_,
+               game.urls_, game.runtime_, &ads,         &wallClock},
       scene(services),
       engine(scene) {}
 
@@ -22,7 +23,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       random_(options_.seed),
       urls_(log_),
       runtime_(options_.iOS),
-      adsMode_(options_.ads) {
+      adsMode_(options_.ads),
+      wallStart_(options_.wallStart) {
     log_.setEcho(options_.verbose);
     if (options_.dataDir) {
         const std::string problem = FileStore::prepareFolder(*options_.dataDir);
@@ -60,6 +62,7 @@ void HeadlessGame::end() {
         run_->engine.destroy();
         run_->ads.detach();
         adsMode_ = run_->ads.mode();
+        wallStart_ = run_->wallClock.unixSeconds() + 1;
         run_.reset();
         menu_ = nullptr;
     }

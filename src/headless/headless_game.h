@@ -19,6 +19,7 @@
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/url_opener.h"
+#include "platform/wall_clock.h"
 #include "scene/scene_settings.h"
 
 namespace ww {
@@ -34,6 +35,7 @@ struct HeadlessOptions {
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;
+    std::int64_t wallStart = 1798761600;  // the calendar at the first frame: 2027-01-01 UTC
 };
 
 class HeadlessGame {
@@ -79,6 +81,7 @@ class HeadlessGame {
         Clock clock;
         Scheduler scheduler;
         LocalAdService ads;
+        VirtualWallClock wallClock;
         Services services;
         Scene scene;
         Engine engine;
@@ -98,6 +101,8 @@ class HeadlessGame {
     std::function<void()> afterFrame_;
     bool savesToFile_ = false;
     LocalAdMode adsMode_;
+    // The calendar goes on across restarts, as it does for a player.
+    std::int64_t wallStart_;
 };
 
 }  // namespace ww

@@ -311,7 +311,23 @@ std::vector<std::string> FileStore::keys() const {
 
 void FileStore::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    if (held_) {
+        heldDirty_ = true;
+        return;
+    }
     lastWriteOk_ = writeFile(encode(values_));
+}
+
+void FileStore::holdWrites() {
+    held_ = true;
+}
+
+void FileStore::releaseWrites() {
+    held_ = false;
+    if (heldDirty_) {
+        heldDirty_ = false;
+        lastWriteOk_ = writeFile(encode(values_));
+    }
 }
 
 bool FileStore::writeFile(const std::string& bytes) {

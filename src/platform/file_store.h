@@ -26,8 +26,9 @@ class FileStore final : public KeyValueStore {
     static constexpr const char* kFileName = "store.json";
     static constexpr const char* kBackupName = "store.json.bak";
     static constexpr const char* kTempName = "store.json.tmp";
-    // Far larger than any store of ours; a bigger file is not ours and is not read.
-    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
+    // Far larger than any store of ours (a full pull history is about 1 MiB); a bigger
+    // file is not ours and is not read.
+    static constexpr std::size_t kMaxFileSize = 8 * 1024 * 1024;
 
     // Where the values came from when the store opened.
     enum class Source { Fresh, Primary, Backup };
@@ -51,6 +52,10 @@ class FileStore final : public KeyValueStore {
                                         const std::string& fallback) const override;
     void setString(const std::string& key, const std::string& value) override;
     [[nodiscard]] std::vector<std::string> keys() const override;
+    // While held, a write changes the values only; the release writes one file with all of
+    // them, so the keys saved at one pause are never on disk half old and half new.
+    void holdWrites() override;
+    void releaseWrites() override;
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] Source source() const { return source_; }
@@ -92,6 +97,8 @@ class FileStore final : public KeyValueStore {
     // backup. A damaged file that could not be moved aside must never become it.
     bool primaryGood_ = false;
     bool lastWriteOk_ = true;
+    bool held_ = false;
+    bool heldDirty_ = false;
 };
 
 }  // namespace ww

@@ -1,6 +1,6 @@
 // What the platform gives the controllers: clock, delayed calls, randomness, the store,
-// the debug log, the URL opener, the running platform and the ad service. One instance
-// per run, owned by the driver.
+// the debug log, the URL opener, the running platform, the ad service and the calendar. One
+// instance per run, owned by the driver.
 #pragma once
 
 namespace ww {
@@ -13,6 +13,7 @@ class Random;
 class RuntimePlatform;
 class Scheduler;
 class UrlOpener;
+class WallClock;
 
 struct Services {
     Clock& clock;
@@ -23,6 +24,7 @@ struct Services {
     UrlOpener& urls;
     RuntimePlatform& runtime;
     AdService* ads = nullptr;
+    WallClock* wallClock = nullptr;  // none: results are stamped 0 (time unknown)
 };
 
 }  // namespace ww

@@ -29,6 +29,9 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildMenuPanels(kit, menu);
     buildPromptPanels(kit, menu, settings);
     buildAdsLayer(kit, menu, settings);
+    if (settings.keepHistory) {
+        buildHistory(kit, menu);
+    }
     return {&menu};
 }
 

@@ -27,5 +27,6 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu);
 void buildMenuPanels(SceneKit& kit, MenuScript& menu);
 void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
 void buildAdsLayer(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
+void buildHistory(SceneKit& kit, MenuScript& menu);
 
 }  // namespace ww
