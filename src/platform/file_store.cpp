@@ -176,6 +176,10 @@ std::string FileStore::encode(const std::map<std::string, std::string>& values) 
     return withHeader(body);
 }
 
+std::uint32_t FileStore::checksum(std::string_view bytes) {
+    return crc32(bytes);
+}
+
 std::string FileStore::withHeader(std::string_view body) {
     return header(body) + std::string(body);
 }

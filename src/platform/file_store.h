@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -72,6 +73,8 @@ class FileStore final : public KeyValueStore {
     static std::optional<std::map<std::string, std::string>> decode(std::string_view bytes);
     // `body` behind the header that makes it an intact file (whatever the body holds).
     static std::string withHeader(std::string_view body);
+    // The CRC-32 the header carries, for other files of ours that need one.
+    static std::uint32_t checksum(std::string_view bytes);
 
   private:
     struct ReadResult {
