@@ -46,6 +46,10 @@ void HistoryScript::onCreate() {
 }
 
 void HistoryScript::onPause() {
+    if (undoDropped_) {
+        services().store.setString(kUndoKey, {});
+        undoDropped_ = false;
+    }
     if (dirty_) {
         services().store.setString(PullHistory::kStoreKey, history_.serialise());
         dirty_ = false;
@@ -118,6 +122,7 @@ void HistoryScript::onResultCounted(content::ItemClass itemClass, int index) {
         r.fourStarThreshold = menu_->garantFoStar;
         history_.add(r);
         dirty_ = true;
+        undoDropped_ = undoDropped_ || canUndo();
         if (onResult_) {
             onResult_();
         }

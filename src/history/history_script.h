@@ -37,6 +37,18 @@ class HistoryScript final : public Controller, public ResultListener {
     // Called after each result is kept.
     void setOnResult(std::function<void()> fn) { onResult_ = std::move(fn); }
 
+    // ---- reset (history_reset.cpp) ------------------------------------------------
+    // Each keeps the state it replaces under kUndoKey, undoable until the next result.
+    static constexpr const char* kUndoKey = "History.undo";
+    // Every saved field back to a first start's value, except the language and volume;
+    // the history stays.
+    void resetProgress();
+    // Forgets every result and every sum; the game's state stays.
+    void clearHistory();
+    [[nodiscard]] bool canUndo() const;
+    // Puts back the state the last reset replaced. False when there is nothing to undo.
+    bool undoReset();
+
   private:
     void takeCounters();
     history::PullResult attribute();
@@ -49,7 +61,11 @@ class HistoryScript final : public Controller, public ResultListener {
     int lastWish_ = 0;
     bool lastTen_ = false;
     bool dirty_ = false;
+    // A result came after a reset: its undo is gone at the next pause.
+    bool undoDropped_ = false;
     std::function<void()> onResult_;
+
+    void keepUndo();
 };
 
 }  // namespace ww
