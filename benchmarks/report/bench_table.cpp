@@ -39,6 +39,20 @@ std::map<std::string, double> medians(const Json& results) {
     return out;
 }
 
+// A counter of a benchmark's median (or only) run; -1 when it is not there.
+double counterOf(const Json& results, const std::string& name, const std::string& counter) {
+    double out = -1.0;
+    for (const auto& b : results.value("benchmarks", Json::array())) {
+        const std::string aggregate = b.value("aggregate_name", "");
+        if (b.value("run_name", b.value("name", "")) == name &&
+            (aggregate == "median" || aggregate.empty()) && b.contains(counter) &&
+            b[counter].is_number()) {
+            out = b[counter].get<double>();
+        }
+    }
+    return out;
+}
+
 // Google Benchmark writes a bare NaN for the spread of a counter that is always zero,
 // which is not JSON: such values are read as null.
 std::optional<Json> readJson(const char* path) {
@@ -129,6 +143,14 @@ int main(int argc, char** argv) {
         2.0, true, baseline * 10 / 1e3, "of ten bare rolls");
     add("record save (fill, serialise)", ns(t, "BM_RecordSave") / 1e3, "us", 20.0, true, -1, "");
     add("record restore (parse, copy)", ns(t, "BM_RecordRestore") / 1e3, "us", 20.0, true, -1, "");
+    add("history save, full (keep, serialise)", ns(t, "BM_HistorySaveFull") / 1e6, "ms", 2.0, true,
+        -1, "");
+    add("history and record save, full, to disk", ns(t, "BM_HistorySaveFullToDisk") / 1e6, "ms",
+        kNoBudget, true, -1, "");
+    add("history restore, full (parse, check)", ns(t, "BM_HistoryRestoreFull") / 1e6, "ms",
+        kNoBudget, true, -1, "");
+    add("history memory, full (100,000 results)",
+        counterOf(*logic, "BM_HistorySaveFull", "history_bytes") / 1e6, "MB", 8.0, true, -1, "");
     add("baseline: roll 0..999 and classify", baseline, "ns", kNoBudget, true, -1, "");
     if (draw) {
         add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 2.0, true, -1, "");

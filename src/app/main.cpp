@@ -1,4 +1,6 @@
 // build/wishwell: the game, its headless script runner and its tools.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +16,9 @@
 #include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
+#include "history/backup_command.h"
+#include "os/file_ops.h"
+#include "platform/wall_clock.h"
 
 #ifdef WISHWELL_HAVE_DESKTOP
 #include "desktop/desktop_game.h"
@@ -108,6 +113,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "simulate") {
         return ww::simulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
+    if (!args.empty() && (args[0] == "export" || args[0] == "import")) {
+        ww::SystemFileOps ops;
+        ww::BackupCommandContext context{std::cin,  std::cout,
+                                         std::cerr, ::isatty(0) == 1,
+                                         ops,       ww::SystemWallClock{}.unixSeconds()};
+        return ww::backupCommand(args, context);
     }
     const ww::ParsedOptions parsed = ww::parseOptions(args);
     if (!parsed.error.empty()) {

@@ -20,6 +20,8 @@ std::string usageText() {
            "       wishwell --headless --script FILE  run a script on virtual time ('-' reads "
            "stdin)\n"
            "       wishwell simulate --help           pull statistics through the real game\n"
+           "       wishwell export FILE               save the progress and history to FILE\n"
+           "       wishwell import FILE [--yes]       replace them with a backup (asks first)\n"
            "\n"
            "options:\n"
            "  --data-dir DIR     keep the saved progress in DIR (default: "

@@ -34,8 +34,8 @@ DesktopSession::DesktopSession(const SessionOptions& options)
       runtime_(options.iOS),
       scheduler_(clock_),
       ads_(clock_, scheduler_, options.ads),
-      services_{clock_, scheduler_, random_, *store_.store,      log_,
-                urls_,  runtime_,   &ads_,   store_.report.get()},
+      services_{clock_, scheduler_, random_, *store_.store,       log_,
+                urls_,  runtime_,   &ads_,   store_.report.get(), &wallClock_},
       scene_(services_),
       engine_(scene_) {
     menu_ = buildScene(scene_, options.settings).menu;

@@ -19,6 +19,7 @@
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/url_opener.h"
+#include "platform/wall_clock.h"
 #include "scene/scene_settings.h"
 
 namespace ww {
@@ -77,6 +78,7 @@ class DesktopSession {
     Clock clock_;
     Scheduler scheduler_;
     LocalAdService ads_;
+    SystemWallClock wallClock_;
     Services services_;
     Scene scene_;
     Engine engine_;

@@ -14,8 +14,11 @@ namespace ww {
 HeadlessGame::Run::Run(HeadlessGame& game)
     : scheduler(clock),
       ads(clock, scheduler, game.adsMode_),
-      services{clock,      scheduler,     game.random_, *game.store_,           game.log_,
-               game.urls_, game.runtime_, &ads,         game.storeReport_.get()},
+      wallClock(clock, game.wallStart_),
+      services{clock,         scheduler, game.random_,
+               *game.store_,  game.log_, game.urls_,
+               game.runtime_, &ads,      game.storeReport_.get(),
+               &wallClock},
       scene(services),
       engine(scene) {}
 
@@ -24,7 +27,8 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       random_(options_.seed),
       urls_(log_),
       runtime_(options_.iOS),
-      adsMode_(options_.ads) {
+      adsMode_(options_.ads),
+      wallStart_(options_.wallStart) {
     log_.setEcho(options_.verbose);
     GameStoreOptions storeOptions;
     storeOptions.folder = options_.dataDir;
@@ -57,6 +61,7 @@ void HeadlessGame::end() {
         run_->engine.destroy();
         run_->ads.detach();
         adsMode_ = run_->ads.mode();
+        wallStart_ = run_->wallClock.unixSeconds() + 1;
         run_.reset();
         menu_ = nullptr;
     }

@@ -20,6 +20,7 @@
 #include "platform/services.h"
 #include "platform/store_report.h"
 #include "platform/url_opener.h"
+#include "platform/wall_clock.h"
 #include "scene/scene_settings.h"
 
 namespace ww {
@@ -36,6 +37,7 @@ struct HeadlessOptions {
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;
+    std::int64_t wallStart = 1798761600;  // the calendar at the first frame: 2027-01-01 UTC
 };
 
 class HeadlessGame {
@@ -85,6 +87,7 @@ class HeadlessGame {
         Clock clock;
         Scheduler scheduler;
         LocalAdService ads;
+        VirtualWallClock wallClock;
         Services services;
         Scene scene;
         Engine engine;
@@ -105,6 +108,8 @@ class HeadlessGame {
     std::function<void()> afterFrame_;
     bool savesToFile_ = false;
     LocalAdMode adsMode_;
+    // The calendar goes on across restarts, as it does for a player.
+    std::int64_t wallStart_;
 };
 
 }  // namespace ww

@@ -222,6 +222,10 @@ std::string FileStore::encode(const std::map<std::string, std::string>& values) 
     return withHeader(body);
 }
 
+std::uint32_t FileStore::checksum(std::string_view bytes) {
+    return crc32(bytes);
+}
+
 std::string FileStore::withHeader(std::string_view body) {
     return header(body) + std::string(body);
 }
@@ -392,6 +396,14 @@ std::vector<std::string> FileStore::keys() const {
 
 void FileStore::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    if (held_) {
+        heldDirty_ = true;
+        return;
+    }
+    flush();
+}
+
+void FileStore::flush() {
     if (!unreadablePrimary_.empty()) {
         report_.line("Store: could not save (" + unreadablePrimary_ + ")");
         report_.notSaving(StoreReason::UnreadableSave, unreadablePrimary_);
@@ -401,6 +413,18 @@ void FileStore::setString(const std::string& key, const std::string& value) {
     lastWriteOk_ = writeFile(encode(values_));
     if (lastWriteOk_) {
         report_.saved();
+    }
+}
+
+void FileStore::holdWrites() {
+    held_ = true;
+}
+
+void FileStore::releaseWrites() {
+    held_ = false;
+    if (heldDirty_) {
+        heldDirty_ = false;
+        flush();
     }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,8 +30,9 @@ class FileStore final : public KeyValueStore {
     static constexpr const char* kFileName = "store.json";
     static constexpr const char* kBackupName = "store.json.bak";
     static constexpr const char* kTempName = "store.json.tmp";
-    // Far larger than any store of ours; a bigger file is not ours and is not read.
-    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
+    // Far larger than any store of ours (a full pull history is about 1 MiB); a bigger
+    // file is not ours and is not read.
+    static constexpr std::size_t kMaxFileSize = 8 * 1024 * 1024;
 
     // Where the values came from when the store opened.
     enum class Source { Fresh, Primary, Backup };
@@ -68,6 +70,10 @@ class FileStore final : public KeyValueStore {
                                         const std::string& fallback) const override;
     void setString(const std::string& key, const std::string& value) override;
     [[nodiscard]] std::vector<std::string> keys() const override;
+    // While held, a write changes the values only; the release writes one file with all of
+    // them, so the keys saved at one pause are never on disk half old and half new.
+    void holdWrites() override;
+    void releaseWrites() override;
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] Source source() const { return source_; }
@@ -84,6 +90,8 @@ class FileStore final : public KeyValueStore {
     static std::optional<std::map<std::string, std::string>> decode(std::string_view bytes);
     // `body` behind the header that makes it an intact file (whatever the body holds).
     static std::string withHeader(std::string_view body);
+    // The CRC-32 the header carries, for other files of ours that need one.
+    static std::uint32_t checksum(std::string_view bytes);
 
   private:
     struct ReadResult {
@@ -95,6 +103,8 @@ class FileStore final : public KeyValueStore {
     ReadResult readFile(const std::filesystem::path& file);
     // Moves a damaged file aside; says what became of it.
     std::string moveAside(const std::filesystem::path& file);
+    // Writes what the store holds now, unless an unreadable save must be left alone.
+    void flush();
     bool writeFile(const std::string& bytes);
 
     std::filesystem::path folder_;
@@ -115,6 +125,8 @@ class FileStore final : public KeyValueStore {
     // Set when the file at path_ could not be read: saving would replace a file that may
     // hold the player's progress, so no save is made while it is there.
     std::string unreadablePrimary_;
+    bool held_ = false;
+    bool heldDirty_ = false;
 };
 
 }  // namespace ww

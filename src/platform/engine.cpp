@@ -9,6 +9,7 @@
 #include "platform/controller.h"
 #include "platform/debug_log.h"
 #include "platform/hit_test.h"
+#include "platform/key_value_store.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -96,9 +97,13 @@ void Engine::frame(double now, const std::function<void()>& deliverInput) {
 }
 
 void Engine::pause() {
+    // Every controller saves at a pause; what they save is written as one.
+    KeyValueStore& store = scene_.services().store;
+    store.holdWrites();
     for (Controller* c : scene_.controllers()) {
         guardedAt(c->className(), ".onPause", [c] { c->onPause(); });
     }
+    store.releaseWrites();
 }
 
 void Engine::destroy() {

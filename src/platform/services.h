@@ -1,6 +1,6 @@
 // What the platform gives the controllers: clock, delayed calls, randomness, the store,
-// the debug log, the URL opener, the running platform, the ad service and the store's
-// report. One instance per run, owned by the driver.
+// the debug log, the URL opener, the running platform, the ad service, the store's report
+// and the calendar. One instance per run, owned by the driver.
 #pragma once
 
 namespace ww {
@@ -14,6 +14,7 @@ class RuntimePlatform;
 class Scheduler;
 class StoreReport;
 class UrlOpener;
+class WallClock;
 
 struct Services {
     Clock& clock;
@@ -25,6 +26,7 @@ struct Services {
     RuntimePlatform& runtime;
     AdService* ads = nullptr;
     StoreReport* storeReport = nullptr;  // what the store tells the player; none in memory
+    WallClock* wallClock = nullptr;      // none: results are stamped 0 (time unknown)
 };
 
 }  // namespace ww

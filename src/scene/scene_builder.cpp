@@ -31,6 +31,9 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildPromptPanels(kit, menu, settings);
     buildAdsLayer(kit, menu, settings);
     buildNoticeLayer(kit, menu);
+    if (settings.keepHistory) {
+        buildHistory(kit, menu);
+    }
     return {&menu};
 }
 

@@ -25,6 +25,7 @@
 namespace ww {
 
 struct WishRow;
+class ResultListener;
 
 class MenuScript final : public Controller {
   public:
@@ -290,6 +291,8 @@ class MenuScript final : public Controller {
     // The outside links of the prompts, settings of the scene.
     std::string storeLink;
     std::string communityLink;
+    // Told of every result as it is counted; none when nobody keeps a history.
+    ResultListener* resultListener = nullptr;
 
   private:
     // ---- state/ -----------------------------------------------------------------------
