@@ -22,6 +22,7 @@
 #include "state/menu_script.h"
 #include "view/draw_list.h"
 #include "view/frame_pacer.h"
+#include "view/window_frame.h"
 
 namespace ww {
 namespace {
@@ -203,23 +204,14 @@ class Window {
     }
 
     void frame(double now, bool first) {
-        const std::uint64_t before = session_->scene().revision();
-        session_->frame(now, [this] {
-            for (const DriverEvent& e : pending_) {
-                mapper_->handle(e);
-            }
-            pending_.clear();
-        });
+        WindowFrame f = runWindowFrame(session_->engine(), session_->scene(), pacer_, *mapper_,
+                                       pending_, now, dirty_);
         const MenuScript& menu = session_->menu();
         if (audio_) {
             audio_->follow(menu.MenuMusic, menu.BgSummon);
         }
-        const DrawList list = buildDrawList(session_->scene());
-        const FrameOutcome outcome{.changed = session_->scene().revision() != before,
-                                   .moving = list.moving,
-                                   .holding = mapper_->dragging()};
-        if (pacer_.frameRan(now, outcome, dirty_)) {
-            draw_->draw(list);
+        if (f.present) {
+            draw_->draw(f.list);
             SDL_RenderPresent(renderer_.get());
             dirty_ = false;
         }
