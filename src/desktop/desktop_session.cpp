@@ -48,10 +48,6 @@ DesktopSession::~DesktopSession() {
     ads_.detach();
 }
 
-void DesktopSession::frame(double seconds, const std::function<void()>& deliverInput) {
-    engine_.frame(seconds, deliverInput);
-}
-
 void DesktopSession::quit() {
     if (quit_) {
         return;

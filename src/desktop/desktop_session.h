@@ -53,8 +53,6 @@ class DesktopSession {
     // Destroys the controllers (if quit() did not) and closes the store.
     ~DesktopSession();
 
-    // One frame at `seconds` since the start.
-    void frame(double seconds, const std::function<void()>& deliverInput);
     void pause() { engine_.pause(); }
     // The app pause, then the controllers' destruction: what quitting does.
     void quit();

@@ -72,7 +72,7 @@ void Engine::start() {
     started_ = true;
 }
 
-void Engine::frame(double now, const std::function<void()>& deliverInput) {
+void Engine::frame(double now, const std::function<void()>& deliverInput, double mediaSeconds) {
     Services& services = scene_.services();
     const double before = services.clock.now();
     services.clock.advanceTo(now);
@@ -87,11 +87,12 @@ void Engine::frame(double now, const std::function<void()>& deliverInput) {
     for (Controller* c : scene_.controllers()) {
         guardedAt(c->className(), ".onFrame", [c] { c->onFrame(); });
     }
+    const double media = mediaSeconds < 0.0 ? lastDelta_ : mediaSeconds;
     for (VideoPlayer* v : scene_.videoPlayers()) {
-        v->advance(lastDelta_);
+        v->advance(media);
     }
     for (Animation* a : scene_.animations()) {
-        a->advance(lastDelta_);
+        a->advance(media);
     }
     ++frames_;
 }

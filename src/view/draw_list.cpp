@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/picture.h"
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/slider.h"
@@ -15,18 +16,33 @@
 namespace ww {
 namespace {
 
+constexpr float kDimmedShade = 0.5F;
+constexpr float kDimmedOpacity = 0.6F;
+
 double easeOut(double p) {
     const double q = 1.0 - p;
     return 1.0 - q * q * q;
+}
+
+// How a control out of use looks: darker and partly see-through, so it reads as there
+// but not pressable on any background.
+Color dim(const Color& c) {
+    return {c.r * kDimmedShade, c.g * kDimmedShade, c.b * kDimmedShade, c.a * kDimmedOpacity};
 }
 
 class Walker {
   public:
     explicit Walker(DrawList& out) : out_(out) {}
 
-    void visit(const SceneObject& object, const DrawTransform& outer) {
+    void visit(const SceneObject& object, const DrawTransform& outer, bool dimmed = false) {
         if (!object.isShown()) {
             return;
+        }
+        // A button that can't be pressed says so: it and everything on it (its caption)
+        // are drawn dimmed.
+        if (const Button* button = object.get<Button>();
+            button != nullptr && !button->interactable()) {
+            dimmed = true;
         }
         DrawTransform t = outer;
         if (const Animation* a = object.get<Animation>()) {
@@ -35,9 +51,9 @@ class Walker {
                 t = compose(outer, transformFor(a->currentMotion(), a->progress(), object.rect()));
             }
         }
-        emit(object, t);
+        emit(object, t, dimmed);
         for (const SceneObject* child : object.children()) {
-            visit(*child, t);
+            visit(*child, t, dimmed);
         }
     }
 
@@ -62,7 +78,7 @@ class Walker {
         return t;
     }
 
-    void emit(const SceneObject& object, const DrawTransform& t) {
+    void emit(const SceneObject& object, const DrawTransform& t, bool dimmed) {
         const Rect rect = t.apply(object.rect());
         if (const Image* image = object.get<Image>();
             image != nullptr && image->sprite() != nullptr) {
@@ -71,6 +87,9 @@ class Walker {
             item.rect = rect;
             item.tint = image->color().clamped();
             item.tint.a *= t.opacity;
+            if (dimmed) {
+                item.tint = dim(item.tint);
+            }
             item.sprite = image->sprite();
             item.settled = t.isIdentity();
             if (item.tint.a > 0.0F) {
@@ -110,6 +129,9 @@ class Walker {
             item.text = label->text();
             item.style = label->style();
             item.style.color = item.style.color.clamped();
+            if (dimmed) {
+                item.style.color = dim(item.style.color);
+            }
             item.tint = {1.0F, 1.0F, 1.0F, t.opacity};
             out_.items.push_back(std::move(item));
         }

@@ -28,6 +28,13 @@ int FramePacer::sleepMs(double now, double nextDue) const {
     return std::clamp(static_cast<int>(std::ceil((nextDue - now) * 1000.0)), 0, kLongestSleepMs);
 }
 
+double FramePacer::mediaStep(double now) const {
+    if (first_ || !awake()) {
+        return 0.0;
+    }
+    return std::clamp(now - lastFrameAt_, 0.0, kLongestMediaStep);
+}
+
 bool FramePacer::frameRan(double now, const FrameOutcome& outcome, bool redraw) {
     const bool present = first_ || outcome.changed || outcome.moving || redraw || redrawAlways_;
     first_ = false;
@@ -35,6 +42,7 @@ bool FramePacer::frameRan(double now, const FrameOutcome& outcome, bool redraw) 
     // follows every change before the loop may sleep.
     needFrame_ = outcome.changed || outcome.moving || outcome.holding;
     nextFrameAt_ = now + kFrameSeconds;
+    lastFrameAt_ = now;
     return present;
 }
 

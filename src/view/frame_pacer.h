@@ -17,6 +17,7 @@ class FramePacer {
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     // Even with nothing scheduled the loop looks up once a second; it costs nothing.
     static constexpr int kLongestSleepMs = 1000;
+    static constexpr double kLongestMediaStep = 0.1;
 
     // `redrawAlways`: a frame and a present every frame step, whatever happens.
     explicit FramePacer(bool redrawAlways = false) : redrawAlways_(redrawAlways) {}
@@ -33,6 +34,13 @@ class FramePacer {
     // or something on screen changed or moves, or the window asked for a redraw).
     bool frameRan(double now, const FrameOutcome& outcome, bool redraw);
 
+    // How far clips and animations move in the frame at `now`. While the window is awake,
+    // the time since the last frame (at most kLongestMediaStep, so one slow frame cannot
+    // eat a clip). In the frame that ends a sleep, nothing: nothing moved while the window
+    // slept, so whatever moves now starts in this frame, and starts at its first frame
+    // however long the sleep was. Delayed calls are not affected; they keep to the clock.
+    [[nodiscard]] double mediaStep(double now) const;
+
     // Whether the loop keeps running frames (it may not sleep).
     [[nodiscard]] bool awake() const { return needFrame_ || redrawAlways_; }
 
@@ -41,6 +49,7 @@ class FramePacer {
     bool first_ = true;
     bool needFrame_ = true;
     double nextFrameAt_ = 0.0;
+    double lastFrameAt_ = 0.0;
 };
 
 }  // namespace ww

@@ -8,6 +8,9 @@ namespace ww {
 namespace {
 
 constexpr float kShrinkStep = 0.92F;
+// Below the smallest legible size a text shrinks only so as not to overflow its box; the
+// window's minimum size keeps every text of the game above it.
+constexpr int kTiniestTextPixels = 4;
 
 bool isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -85,16 +88,21 @@ std::vector<std::u32string> paragraphs(std::u32string_view text) {
     return out;
 }
 
-// Greedy wrap of one paragraph at one size; `chars` breaks inside words too.
+// Greedy wrap of one paragraph at one size. With `splitLongWords`, a word that alone is
+// wider than the line is broken between its characters (and only such a word); without,
+// it stays whole and overflows, which tells the caller to shrink.
 void wrapParagraph(TextMeasure& m, const std::u32string& p, bool bold, int pixels, int width,
-                   bool chars, std::vector<std::u32string>& lines) {
+                   bool splitLongWords, std::vector<std::u32string>& lines, bool& splitAny) {
     std::vector<std::u32string> pieces;
-    if (chars) {
-        for (char32_t c : p) {
-            pieces.emplace_back(1, c);
+    for (std::u32string& piece : segments(p)) {
+        if (splitLongWords && m.width(trimmed(piece), bold, pixels) > width) {
+            splitAny = true;
+            for (char32_t c : piece) {
+                pieces.emplace_back(1, c);
+            }
+        } else {
+            pieces.push_back(std::move(piece));
         }
-    } else {
-        pieces = segments(p);
     }
     std::u32string line;
     for (const std::u32string& piece : pieces) {
@@ -110,12 +118,13 @@ void wrapParagraph(TextMeasure& m, const std::u32string& p, bool bold, int pixel
 }
 
 TextLines layoutAt(TextMeasure& m, std::u32string_view text, const TextStyle& style, int pixels,
-                   int boxWidth, bool chars) {
+                   int boxWidth, int boxHeight, bool splitLongWords) {
     TextLines out;
     out.pixels = pixels;
     for (const std::u32string& p : paragraphs(text)) {
         if (style.wrap) {
-            wrapParagraph(m, p, style.bold, pixels, boxWidth, chars, out.lines);
+            wrapParagraph(m, p, style.bold, pixels, boxWidth, splitLongWords, out.lines,
+                          out.wordsBroken);
         } else {
             out.lines.push_back(p);
         }
@@ -129,7 +138,7 @@ TextLines layoutAt(TextMeasure& m, std::u32string_view text, const TextStyle& st
     const int n = static_cast<int>(out.lines.size());
     out.height = (n - 1) * out.lineSkip + m.ascent(style.bold, pixels) +
                  std::max(1, out.lineSkip - m.ascent(style.bold, pixels));
-    out.fits = widest <= boxWidth;
+    out.fits = widest <= boxWidth && out.height <= boxHeight;
     return out;
 }
 
@@ -137,22 +146,30 @@ TextLines layoutAt(TextMeasure& m, std::u32string_view text, const TextStyle& st
 
 TextLines fitText(TextMeasure& m, std::u32string_view text, const TextStyle& style, int pixels,
                   int boxWidth, int boxHeight) {
+    // Whole words first, shrinking down to the smallest legible size.
     pixels = std::max(pixels, kSmallestTextPixels);
     for (;;) {
-        TextLines l = layoutAt(m, text, style, pixels, boxWidth, false);
-        l.fits = l.fits && l.height <= boxHeight;
-        if (l.fits) {
-            return l;
-        }
-        if (pixels <= kSmallestTextPixels) {
-            // Last resort for a word wider than the box: break it between characters.
-            TextLines c = layoutAt(m, text, style, pixels, boxWidth, style.wrap);
-            c.fits = c.fits && c.height <= boxHeight;
-            return c;
+        TextLines l = layoutAt(m, text, style, pixels, boxWidth, boxHeight, false);
+        if (l.fits || pixels <= kSmallestTextPixels) {
+            if (l.fits) {
+                return l;
+            }
+            break;
         }
         pixels = std::max(kSmallestTextPixels,
                           std::min(pixels - 1, static_cast<int>(std::floor(pixels * kShrinkStep))));
     }
+    // A word wider than the box even at that size is broken between its characters, the
+    // others stay whole; if the block is still too tall, it shrinks further rather than
+    // spill out of its box.
+    TextLines l;
+    for (pixels = kSmallestTextPixels; pixels >= kTiniestTextPixels; --pixels) {
+        l = layoutAt(m, text, style, pixels, boxWidth, boxHeight, style.wrap);
+        if (l.fits) {
+            break;
+        }
+    }
+    return l;
 }
 
 }  // namespace ww

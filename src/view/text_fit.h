@@ -28,13 +28,18 @@ struct TextLines {
     int lineSkip = 0;
     int height = 0;     // of the whole block
     bool fits = false;  // false only when even the smallest size overflows
+    // A word was broken between its characters: it alone is wider than the box at the
+    // smallest legible size.
+    bool wordsBroken = false;
 };
 
-// The smallest size a text is shrunk to before words are broken.
+// The smallest legible size: a text is shrunk to it before any word is broken.
 inline constexpr int kSmallestTextPixels = 9;
 
 // Lays the text out in a box of boxWidth x boxHeight pixels, starting at `pixels` and
-// shrinking until it fits (never below a legible minimum).
+// shrinking until it fits. Lines break between words only, down to kSmallestTextPixels;
+// there, a word that alone can't fit is broken between its characters, and a block still
+// too tall shrinks further rather than overflow.
 [[nodiscard]] TextLines fitText(TextMeasure& measure, std::u32string_view text,
                                 const TextStyle& style, int pixels, int boxWidth, int boxHeight);
 

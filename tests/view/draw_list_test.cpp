@@ -99,6 +99,44 @@ TEST(DrawList, WishBackgroundCarriesItsTitleInItsLanguage) {
     }
 }
 
+TEST(DrawList, AButtonOutOfUseIsDrawnDimmedCaptionIncluded) {
+    HeadlessGame game;
+    game.frames(1);
+    MenuScript& menu = game.menu();
+    menu.NoBilletsBg->setShown(true);
+    menu.NoCrystallsBgTexts.at(2)->setText("WATCH AD");
+    menu.SeeBilletsButton->setInteractable(true);  // as once the passes ad has loaded
+    const DrawList usable = buildDrawList(game.scene());
+    menu.SeeBilletsButton->setInteractable(false);
+    const DrawList dimmed = buildDrawList(game.scene());
+    ASSERT_EQ(usable.items.size(), dimmed.items.size());
+
+    int pictures = 0;
+    int texts = 0;
+    for (std::size_t i = 0; i < usable.items.size(); ++i) {
+        const DrawItem& a = usable.items[i];
+        const DrawItem& b = dimmed.items[i];
+        const Color& ca = a.kind == DrawKind::Text ? a.style.color : a.tint;
+        const Color& cb = b.kind == DrawKind::Text ? b.style.color : b.tint;
+        if (ca == cb) {
+            continue;  // everything else on screen is as it was
+        }
+        EXPECT_LT(cb.a, ca.a) << i;
+        EXPECT_LE(cb.r + cb.g + cb.b, 0.6F * (ca.r + ca.g + ca.b)) << i;
+        pictures += b.kind == DrawKind::Picture ? 1 : 0;
+        texts += b.kind == DrawKind::Text && b.text == "WATCH AD" ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);  // the button's own plate
+    EXPECT_EQ(texts, 1);     // and its caption
+
+    menu.SeeBilletsButton->setInteractable(true);
+    const DrawList again = buildDrawList(game.scene());
+    const std::ptrdiff_t at = indexOfText(again, "WATCH AD");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(again.items[static_cast<std::size_t>(at)].style.color,
+              usable.items[static_cast<std::size_t>(at)].style.color);
+}
+
 struct MotionCase {
     AnimationMotion motion;
     bool scales;

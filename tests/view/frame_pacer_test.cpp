@@ -57,3 +57,23 @@ TEST(FramePacer, MovingAndHeldThingsKeepTheWindowAwakeAndRedrawsArePresented) {
 
 }  // namespace
 }  // namespace ww
+
+namespace ww {
+namespace {
+
+TEST(FramePacer, MediaMoveByTheFrameStepWhileAwakeAndNotAtAllInTheFrameThatEndsASleep) {
+    FramePacer pacer;
+    EXPECT_EQ(pacer.mediaStep(0.0), 0.0);
+    (void)pacer.frameRan(0.0, {.moving = true}, false);
+    EXPECT_DOUBLE_EQ(pacer.mediaStep(kStep), kStep);
+    (void)pacer.frameRan(kStep, {.moving = true}, false);
+    // One slow frame (a new screen's pictures painted) moves clips by a bounded step.
+    EXPECT_DOUBLE_EQ(pacer.mediaStep(5.0), FramePacer::kLongestMediaStep);
+    (void)pacer.frameRan(5.0, {}, false);
+    ASSERT_FALSE(pacer.awake());
+    // Asleep for ten seconds: a clip started by the tap that wakes it starts at frame 0.
+    EXPECT_EQ(pacer.mediaStep(15.0), 0.0);
+}
+
+}  // namespace
+}  // namespace ww
