@@ -74,6 +74,10 @@ struct WishRow {
 };
 
 inline constexpr int kWishCount = 8;
+// A ten-pull reveals this many results, one per roll.
+inline constexpr int kTenPullResults = 10;
+// Wish 1's five-star guarantee comes with every this many pulls on it.
+inline constexpr int kGuaranteePulls = 50;
 
 // Wish 1..8; throws std::out_of_range for anything else.
 [[nodiscard]] const WishRow& wishRow(int wish);
