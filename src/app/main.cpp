@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/odds_command.h"
 #include "app/options.h"
 #include "app/simulate.h"
 #include "headless/ad_commands.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "simulate") {
         return ww::simulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
+    if (!args.empty() && args[0] == "odds") {
+        return ww::oddsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     const ww::ParsedOptions parsed = ww::parseOptions(args);
     if (!parsed.error.empty()) {

@@ -44,17 +44,17 @@ void MenuScript::Summon(int i) {
 
 void MenuScript::singlePull(const WishRow& wish) {
     // Passes are tested before attempts: with neither left, the passes panel shows.
-    if (countBillets < 1) {
+    if (countBillets < kSinglePullCost) {
         NoBilletsBg->setShown(true);
         return;
     }
-    if (wish.tenPullAttempts > 0 && countStartWarp < 1) {
+    if (wish.tenPullAttempts > 0 && countStartWarp < kSinglePullCost) {
         NoPopitkiBg->setShown(true);
         return;
     }
-    addSaturating(countBillets, -1);
+    addSaturating(countBillets, -kSinglePullCost);
     if (wish.tenPullAttempts > 0) {
-        addSaturating(countStartWarp, -1);
+        addSaturating(countStartWarp, -kSinglePullCost);
     }
     this->*wish.singleFlag = true;
     addSaturating(this->*wish.pulls, 1);
