@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
         2.0, true, baseline * 10 / 1e3, "of ten bare rolls");
     add("record save (fill, serialise)", ns(t, "BM_RecordSave") / 1e3, "us", 20.0, true, -1, "");
     add("record restore (parse, copy)", ns(t, "BM_RecordRestore") / 1e3, "us", 20.0, true, -1, "");
+    add("odds: whole table of wish 2 (both modes)", ns(t, "BM_OddsWholeTable/2") / 1e6, "ms", 1.0,
+        true, -1, "");
     add("baseline: roll 0..999 and classify", baseline, "ns", kNoBudget, true, -1, "");
     if (draw) {
         add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 2.0, true, -1, "");

@@ -75,6 +75,7 @@ int resultsOf(Mode mode) {
 // The chance that the first hit comes with result t (index t - 1): a hit is a five-star
 // that is, with chance `hitShare`, the item asked for (1 for any five-star).
 std::vector<double> firstHit(Mode mode, int five, Counter counter, double hitShare) {
+    const LawTable& table = laws();
     Mass mass{};
     mass[at(five)] = 1.0;
     std::vector<double> pmf;
@@ -89,7 +90,7 @@ std::vector<double> firstHit(Mode mode, int five, Counter counter, double hitSha
             if (m == 0.0) {
                 continue;
             }
-            for (const StepLaw& law : laws().of(mode, s, guarantee)) {
+            for (const StepLaw& law : table.of(mode, s, guarantee)) {
                 const double w = m * law.weight;
                 double noHit = 1.0;
                 double noFive = 1.0;
@@ -168,6 +169,7 @@ struct CycleTotals {
 };
 
 CycleTotals cycleOf(const WishRow& wish, Mode mode) {
+    const LawTable& table = laws();
     CycleTotals totals;
     const bool periodic = mode == Mode::Ten && wish.fiveStarGuarantee;
     Counter counter{0, wish.fiveStarGuarantee};
@@ -185,7 +187,7 @@ CycleTotals cycleOf(const WishRow& wish, Mode mode) {
             if (m == 0.0) {
                 continue;
             }
-            for (const StepLaw& law : laws().of(mode, s, guarantee)) {
+            for (const StepLaw& law : table.of(mode, s, guarantee)) {
                 const double w = m * law.weight;
                 const int n = law.results;
                 double noFive = 1.0;
