@@ -20,6 +20,7 @@ std::string usageText() {
            "       wishwell --headless --script FILE  run a script on virtual time ('-' reads "
            "stdin)\n"
            "       wishwell simulate --help           pull statistics through the real game\n"
+           "       wishwell odds --help               the exact odds of a wish\n"
            "\n"
            "options:\n"
            "  --data-dir DIR     keep the saved progress in DIR (default: "
