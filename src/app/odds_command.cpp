@@ -11,7 +11,7 @@
 #include "content/item_names.h"
 #include "headless/headless_game.h"
 #include "odds/wish_odds.h"
-#include "platform/file_store.h"
+#include "os/file_store.h"
 #include "presentation/item_catalogue.h"
 #include "state/menu_script.h"
 #include "state/save_record.h"

@@ -15,7 +15,7 @@
 #include "../reliability/temp_folder.h"
 #include "headless/headless_game.h"
 #include "odds/wish_odds.h"
-#include "platform/file_store.h"
+#include "os/file_store.h"
 #include "state/menu_script.h"
 #include "state/save_record.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/debug_log.h"
-#include "platform/file_store.h"
+#include "os/file_store.h"
 #include "state/save_record.h"
 #include "temp_folder.h"
 
