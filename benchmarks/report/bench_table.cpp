@@ -151,6 +151,8 @@ int main(int argc, char** argv) {
         kNoBudget, true, -1, "");
     add("history memory, full (100,000 results)",
         counterOf(*logic, "BM_HistorySaveFull", "history_bytes") / 1e6, "MB", 8.0, true, -1, "");
+    add("odds: whole table of wish 2 (both modes)", ns(t, "BM_OddsWholeTable/2") / 1e6, "ms", 1.0,
+        true, -1, "");
     add("baseline: roll 0..999 and classify", baseline, "ns", kNoBudget, true, -1, "");
     if (draw) {
         add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 2.0, true, -1, "");

@@ -234,11 +234,17 @@ nlohmann::json gapsJson(const Report& r) {
                 {"p99", nullptr},
                 {"max", nullptr}};
     }
+    // counts[k - 1]: how many gaps were k results long.
+    std::vector<std::int64_t> counts(static_cast<std::size_t>(r.sortedGaps.back()), 0);
+    for (std::int64_t g : r.sortedGaps) {
+        ++counts[static_cast<std::size_t>(g - 1)];
+    }
     return {{"mean", r.meanGap},
             {"median", percentile(r.sortedGaps, 0.5)},
             {"p90", percentile(r.sortedGaps, 0.9)},
             {"p99", percentile(r.sortedGaps, 0.99)},
-            {"max", r.sortedGaps.back()}};
+            {"max", r.sortedGaps.back()},
+            {"counts", std::move(counts)}};
 }
 
 void printJson(const SimulateOptions& o, const Report& r, std::ostream& out) {
@@ -334,7 +340,8 @@ std::string simulateUsage() {
            "  --seed S   seed of the random source (default 1); a seed replays exactly\n"
            "  --json     one JSON object with the keys wish, mode, pulls, results, rarity,\n"
            "             featured, items (card3_K, card4_K, hero4_K, hero5_K, card5_K) and\n"
-           "             gaps (mean, median, p90, p99, max; null without a five-star)\n";
+           "             gaps (mean, median, p90, p99, max; null without a five-star; and\n"
+           "             counts, whose entry k - 1 is the number of gaps k results long)\n";
 }
 
 ParsedSimulate parseSimulateOptions(const std::vector<std::string>& args) {

@@ -9,6 +9,7 @@
 #include "platform/audio_source.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/roll_classifier.h"
 
 namespace ww {
 namespace {
@@ -34,8 +35,6 @@ constexpr std::array<CountLabels, 5> kCountLabels{{
     {&MenuScript::CountCards_5Star, 10},
 }};
 
-constexpr int kRestingFiveStar = 6;
-constexpr int kRestingFourStar = 7;
 constexpr int kKittenReward = 40;
 
 }  // namespace
@@ -63,9 +62,9 @@ void MenuScript::resetGarantOnGrid() {
     // Each roll is held against the threshold as it stands, so after a reset the rest of
     // the rolls are compared with the resting value.
     for (int roll : randomDrop_First) {
-        if (roll <= garantFiveStar) {
-            garantFiveStar = kRestingFiveStar;
-            garantFoStar = kRestingFourStar;
+        if (roll::isFiveStar(roll, garantFiveStar)) {
+            garantFiveStar = roll::kRestFive;
+            garantFoStar = roll::kRestFour;
         }
     }
 }
