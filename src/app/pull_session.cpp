@@ -107,7 +107,7 @@ Report PullSession::report() {
             }
         }
     }
-    summariseGaps(gaps_, r);
+    r.gaps = gaps_;
     return r;
 }
 

@@ -30,9 +30,7 @@ class PullSession {
     [[nodiscard]] Report report();
 
     // Five-stars as the panel and grid showed them, against the collection's own count.
-    [[nodiscard]] std::int64_t fiveStarsSeen() const {
-        return static_cast<std::int64_t>(gaps_.gaps.size());
-    }
+    [[nodiscard]] std::int64_t fiveStarsSeen() const { return gaps_.count(); }
 
   private:
     Button* buttonOf(const std::string& name);
@@ -47,7 +45,7 @@ class PullSession {
     Button* pullOne_ = nullptr;
     Button* pullTen_ = nullptr;
     SceneObject* gridClose_ = nullptr;
-    GapStats gaps_;
+    GapHistogram gaps_;
     int sinceFrame_ = 0;
 };
 

@@ -18,18 +18,18 @@ std::string itemKey(catalogue::ItemClass cls, int k) {
 }
 
 nlohmann::json gapsJson(const Report& r) {
-    if (r.sortedGaps.empty()) {
+    if (r.gaps.empty()) {
         return {{"mean", nullptr},
                 {"median", nullptr},
                 {"p90", nullptr},
                 {"p99", nullptr},
                 {"max", nullptr}};
     }
-    return {{"mean", r.meanGap},
-            {"median", percentile(r.sortedGaps, 0.5)},
-            {"p90", percentile(r.sortedGaps, 0.9)},
-            {"p99", percentile(r.sortedGaps, 0.99)},
-            {"max", r.sortedGaps.back()}};
+    return {{"mean", r.gaps.mean()},
+            {"median", r.gaps.percentile(0.5)},
+            {"p90", r.gaps.percentile(0.9)},
+            {"p99", r.gaps.percentile(0.99)},
+            {"max", r.gaps.max()}};
 }
 
 }  // namespace
@@ -84,14 +84,14 @@ void printTable(const SimulateOptions& o, const Report& r, std::ostream& out) {
         out << "featured: this wish has no featured item\n\n";
     }
     const nlohmann::json g = gapsJson(r);
-    if (r.sortedGaps.empty()) {
+    if (r.gaps.empty()) {
         out << "results from one five-star to the next: no five-star result\n\n";
     } else {
         char line[160];
         std::snprintf(line, sizeof line,
                       "results from one five-star to the next: mean %.2f, median %lld, "
                       "90th %lld, 99th %lld, max %lld\n\n",
-                      r.meanGap, static_cast<long long>(g["median"].get<std::int64_t>()),
+                      r.gaps.mean(), static_cast<long long>(g["median"].get<std::int64_t>()),
                       static_cast<long long>(g["p90"].get<std::int64_t>()),
                       static_cast<long long>(g["p99"].get<std::int64_t>()),
                       static_cast<long long>(g["max"].get<std::int64_t>()));
