@@ -21,7 +21,8 @@ bool parseWhole(const std::string& word, T& value) {
 }  // namespace
 
 std::string simulateUsage() {
-    return "usage: wishwell simulate --wish K --mode single|ten --pulls N [--seed S] [--json]\n"
+    return "usage: wishwell simulate --wish K --mode single|ten --pulls N [--seed S] [--jobs J]\n"
+           "                         [--json]\n"
            "\n"
            "Plays N pulls on wish K (1..8) through the real game, headless: N single pulls,\n"
            "or in ten mode N ten-pulls of ten results each. Passes and attempts are topped\n"
@@ -34,6 +35,10 @@ std::string simulateUsage() {
            "99th percentile, maximum.\n"
            "\n"
            "  --seed S   seed of the random source (default 1); a seed replays exactly\n"
+           "  --jobs J   worker threads (default: one per core); the report is the same\n"
+           "             for any J. Runs longer than a million results are played as\n"
+           "             several games of a million, each from a seed derived from S\n"
+           "             (a gap between five-stars is counted within one game)\n"
            "  --json     one JSON object with the keys wish, mode, pulls, results, rarity,\n"
            "             featured, items (card3_K, card4_K, hero4_K, hero5_K, card5_K) and\n"
            "             gaps (mean, median, p90, p99, max; null without a five-star)\n";
@@ -89,6 +94,15 @@ ParsedSimulate parseSimulateOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             havePulls = true;
+        } else if (a == "--jobs") {
+            const std::string* v = value();
+            if (v == nullptr) {
+                return parsed;
+            }
+            if (!parseWhole(*v, o.jobs) || o.jobs < 1) {
+                parsed.error = "--jobs needs a whole number of at least 1, not '" + *v + "'";
+                return parsed;
+            }
         } else if (a == "--seed") {
             const std::string* v = value();
             if (v == nullptr) {

@@ -178,9 +178,11 @@ TEST(Simulate, TheSameSeedGivesTheSameReport) {
 }
 
 TEST(Simulate, RefusesABadCommandLine) {
-    for (const char* args : {"--wish 9 --mode single --pulls 5", "--wish 1 --mode twice --pulls 5",
-                             "--wish 1 --mode ten --pulls 0", "--wish 1 --mode ten",
-                             "--wish 1 --mode ten --pulls 5 --colour"}) {
+    for (const char* args :
+         {"--wish 9 --mode single --pulls 5", "--wish 1 --mode twice --pulls 5",
+          "--wish 1 --mode ten --pulls 0", "--wish 1 --mode ten",
+          "--wish 1 --mode ten --pulls 5 --colour", "--wish 1 --mode ten --pulls 5 --jobs 0",
+          "--wish 1 --mode ten --pulls 5 --jobs"}) {
         EXPECT_EQ(runTool(args).exitCode, 2) << args;
     }
     const ToolRun table = runTool("--wish 3 --mode single --pulls 1000");
