@@ -23,6 +23,8 @@ constexpr int kTopUp = 1'000'000'000;
 HeadlessOptions headlessOptions(const SimulateOptions& options) {
     HeadlessOptions h;
     h.seed = options.seed;
+    // Nothing reads the log of a simulation: no line of it is built.
+    h.keepLog = false;
     return h;
 }
 

@@ -24,6 +24,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       runtime_(options_.iOS),
       adsMode_(options_.ads) {
     log_.setEcho(options_.verbose);
+    log_.setKeep(options_.keepLog);
     if (options_.dataDir) {
         const std::string problem = FileStore::prepareFolder(*options_.dataDir);
         if (problem.empty()) {

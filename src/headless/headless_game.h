@@ -31,6 +31,7 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
     FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
     bool verbose = false;                          // echo the debug log to stderr
+    bool keepLog = true;                           // false: nothing reads the log
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;

@@ -42,7 +42,7 @@ void writeGridCell(MenuScript& menu, const ItemShow& show, bool tenPullStep) {
 void MenuScript::drawThreeStar(bool tenPullStep) {
     const int n = rollBetween(1, kThreeStarCards);
     showItem(*this, kThreeStarCard, n);
-    writeDrawLog(std::to_string(n));
+    writeDrawLog("", n);
     writeGridCell(*this, kThreeStarCard, tenPullStep);
 }
 
@@ -52,7 +52,7 @@ void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     const RateUp& rateUp = hero ? wish.heroRateUp : wish.cardRateUp;
     const int n = rollBetween(1, hero ? wish.fourStarHeroes : kFourStarCards);
     const bool rateUpPick = rateUp.show != nullptr && rollBetween(1, 2) == 2;
-    writeDrawLog((hero ? "Hero: " : "Cards: ") + std::to_string(n));
+    writeDrawLog(hero ? "Hero: " : "Cards: ", n);
 
     if (rateUpPick) {
         SetLootStar(4);
@@ -80,7 +80,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
     switch (draw.shape) {
         case FiveStarShape::NumberOnly: {
             item = drawNumber(draw.standard);
-            writeDrawLog("Cards 5star: " + std::to_string(item));
+            writeDrawLog("Cards 5star: ", item);
             showItem(*this, *side->show, item);
             writeGridCell(*this, *side->show, tenPullStep);
             return;
@@ -95,7 +95,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
             const int coin = rollBetween(1, 2);
             if (!starsFirst) {
                 // The number is logged as drawn, also when the coin gives the featured item.
-                writeDrawLog("Cards 5star: " + std::to_string(n));
+                writeDrawLog("Cards 5star: ", n);
                 SetLootStar(5);
             }
             item = n;
