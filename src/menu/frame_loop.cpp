@@ -93,7 +93,8 @@ void MenuScript::writeCountLabels() {
         for (std::size_t k = 0; k < group.items; ++k, ++counter) {
             const int value = this->*kCounters[counter];
             if (value != countsShown_[counter]) {
-                writeNumber(*(this->*group.labels).at(k), "x", value);
+                // The count moved, so the label's text is not read back first.
+                detail::setNumber(*(this->*group.labels).at(k), "x", value, {});
                 countsShown_[counter] = value;
             }
         }
