@@ -145,9 +145,9 @@ int main(int argc, char** argv) {
     // per result for ten-pulls (whose reveals, grid and frame come on top).
     const double rolls = moving > 0 ? 1e9 / moving : -1.0;
     add("simulate: single pulls per CPU second", single / 1e6, "M/s", 45.0, false, rolls / 1e6,
-        "of moving-threshold rolls/s");
+        "of moving rolls/s");
     add("simulate: ten-pull results per CPU second", ten < 0 ? -1.0 : ten * 10 / 1e6, "M/s", 30.0,
-        false, rolls / 1e6, "of moving-threshold rolls/s");
+        false, rolls / 1e6, "of moving rolls/s");
     const double cores = p.value("simulate_cores", -1.0);
     const double oneCore = p.value("simulate_one_core_s", -1.0);
     const double allCores = p.value("simulate_all_cores_s", -1.0);

@@ -1,11 +1,8 @@
 // A simulation cut into chunks prints the same report whatever the number of worker
-// threads: in process with small chunks (many chunks, a short last one), and through the
-// tool with its own chunk size.
+// threads, in process with small chunks (many chunks, a short last one). The tool's own
+// chunk size is tried by the simulate tests.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -50,28 +47,6 @@ TEST(SimulateJobs, TheReportDoesNotDependOnTheThreads) {
         whole.chunkPulls = c.pulls;
         EXPECT_NE(report(whole, 1), one) << "wish " << c.wish;
     }
-}
-
-std::string tool(const std::string& args) {
-    const std::string command = std::string(WISHWELL_BINARY) + " simulate " + args + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-        out.append(buffer, n);
-    }
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe.release())), 0) << args;
-    return out;
-}
-
-TEST(SimulateJobs, TheToolsChunksGiveOneReportForAnyJobs) {
-    // Two and a half chunks of the tool's own size.
-    const std::string args = "--wish 3 --mode ten --pulls 250000 --seed 8 --json --jobs ";
-    const std::string one = tool(args + "1");
-    ASSERT_NE(one.find("\"results\":2500000"), std::string::npos) << one;
-    EXPECT_EQ(tool(args + "2"), one);
-    EXPECT_EQ(tool(args + "7"), one);
 }
 
 }  // namespace
