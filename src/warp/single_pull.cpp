@@ -23,8 +23,11 @@ int MenuScript::rollBetween(int first, int last) {
     return services().random.range(first, last + 1);
 }
 
-void MenuScript::writeDrawLog(std::string line) {
-    services().log.write(std::move(line));
+void MenuScript::writeDrawLog(std::string_view prefix, int number) {
+    DebugLog& log = services().log;
+    if (log.wanted()) {
+        log.write(std::string(prefix) + std::to_string(number));
+    }
 }
 
 void MenuScript::Summon(int i) {

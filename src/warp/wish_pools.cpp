@@ -39,7 +39,7 @@ void writeGridCell(MenuScript& menu, const ItemShow& show, bool tenPullStep) {
 void MenuScript::drawThreeStar(bool tenPullStep) {
     const int n = rollBetween(1, kThreeStarCards);
     showItem(*this, kThreeStarCard, n);
-    writeDrawLog(std::to_string(n));
+    writeDrawLog("", n);
     writeGridCell(*this, kThreeStarCard, tenPullStep);
 }
 
@@ -50,7 +50,7 @@ void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     const int n = rollBetween(1, hero ? wish.fourStarHeroes : kFourStarCards);
     const bool rateUpPick = rateUp.show != nullptr &&
                             rollBetween(kRateUpCoin.first, kRateUpCoin.last) == kRateUpCoin.turns;
-    writeDrawLog((hero ? "Hero: " : "Cards: ") + std::to_string(n));
+    writeDrawLog(hero ? "Hero: " : "Cards: ", n);
 
     if (rateUpPick) {
         SetLootStar(4);
@@ -79,7 +79,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
     switch (draw.shape) {
         case FiveStarShape::NumberOnly: {
             item = drawNumber(draw.standard);
-            writeDrawLog("Cards 5star: " + std::to_string(item));
+            writeDrawLog("Cards 5star: ", item);
             showItem(*this, *side->show, item);
             writeGridCell(*this, *side->show, tenPullStep);
             return;
@@ -94,7 +94,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
             const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
             if (!starsFirst) {
                 // The number is logged as drawn, also when the coin gives the featured item.
-                writeDrawLog("Cards 5star: " + std::to_string(n));
+                writeDrawLog("Cards 5star: ", n);
                 SetLootStar(5);
             }
             item = n;
