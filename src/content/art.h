@@ -63,6 +63,7 @@ void drawPanel(Canvas& c);
 void drawButton(Canvas& c, bool gold);
 void drawOverlayMask(Canvas& c);   // wish one's attempts band, at the canvas's own shape
 void drawSliderTrack(Canvas& c);   // the groove the volume knob runs in
+void drawChartBar(Canvas& c);      // a plain bar lit from the top, coloured by its tint
 void drawStarField(Canvas& c, std::uint64_t seed, float twinklePhase);
 void drawHouseAd(Canvas& c);
 

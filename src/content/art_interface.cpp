@@ -110,6 +110,13 @@ void drawSliderTrack(Canvas& c) {
     fill(c, pl, {0, 0, 1, h}, [&](float u, float v) { return std::fabs(groove(u, v)) - h * 0.015f; }, Color{0.75f, 0.8f, 1, 0.6f});
 }
 
+void drawChartBar(Canvas& c) {
+    // White so that the tint alone gives it its colour, with a little light at the top so a
+    // column still reads as a column: one picture serves every bar, rule and marker.
+    const float h = aspect(c);
+    cover(c, unitWidth(c), [&](float, float v) { return mix(Color{1, 1, 1, 1}, Color{0.74f, 0.74f, 0.74f, 1}, clamp01(v / h)); });
+}
+
 void drawStarField(Canvas& c, std::uint64_t seed, float twinkle) {
     const Place pl = coverPlace(c, 1, 16.0f / 9.0f);
     cover(c, pl, [](float u, float v) {

@@ -13,7 +13,7 @@ using namespace art;
 
 enum class Kind {
     Unknown, Card, Hero, HeroB, HeroFull, Path, Glow, Frame, WishBg, WishArt, Kitten,
-    ArrowNext, ArrowPrev, SoundOn, SoundOff, Panel, Button, ButtonGold, Overlay, StarField, HouseAd, SliderTrack,
+    ArrowNext, ArrowPrev, SoundOn, SoundOff, Panel, Button, ButtonGold, Overlay, StarField, HouseAd, SliderTrack, ChartBar,
 };
 
 struct Parsed {
@@ -65,6 +65,7 @@ Parsed parse(std::string_view name) {
     else if (name == "star_field") p.kind = Kind::StarField;
     else if (name == "house_ad") p.kind = Kind::HouseAd;
     else if (name == "slider_track") p.kind = Kind::SliderTrack;
+    else if (name == "chart_bar") p.kind = Kind::ChartBar;
     return p;
 }
 
@@ -120,6 +121,8 @@ Size preferredSize(std::string_view spriteName) {
         case Kind::WishArt: return {480, 300};  // the selectors' 8:5
         case Kind::Overlay: return {1080, 100};  // a band across the screen
         case Kind::SliderTrack: return {700, 100};
+        // Small: drawn larger it is scaled, so bars of every height share one picture.
+        case Kind::ChartBar: return {32, 64};
         case Kind::Kitten: return {512, 512};
         case Kind::ArrowNext:
         case Kind::ArrowPrev:
@@ -161,6 +164,7 @@ Picture paintSprite(std::string_view spriteName, int width, int height) {
         case Kind::StarField: drawStarField(c, hashName("star_field"), 0); break;
         case Kind::HouseAd: drawHouseAd(c); break;
         case Kind::SliderTrack: drawSliderTrack(c); break;
+        case Kind::ChartBar: drawChartBar(c); break;
         case Kind::Unknown: break;
     }
     return c.toPicture();

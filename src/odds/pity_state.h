@@ -12,6 +12,8 @@ struct PityState {
     int garantFiveStar = roll::kRestFive;
     int garantFoStar = roll::kRestFour;
     int wishPulls = 0;  // countWarp_K of the wish
+
+    bool operator==(const PityState&) const = default;
 };
 
 // Empty when play can hold these thresholds (one apart, from resting to capped); else,

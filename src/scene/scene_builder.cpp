@@ -26,6 +26,7 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildPullLayer(kit, menu);
     buildGridLayer(kit, menu);
     buildInventoryScreen(kit, menu);
+    buildOddsScreen(kit, menu);
     buildSettingsScreen(kit, menu);
     buildMenuPanels(kit, menu);
     buildPromptPanels(kit, menu, settings);

@@ -24,6 +24,7 @@ void buildWishTitle(SceneKit& kit, MenuScript& menu);
 void buildPullLayer(SceneKit& kit, MenuScript& menu);
 void buildGridLayer(SceneKit& kit, MenuScript& menu);
 void buildInventoryScreen(SceneKit& kit, MenuScript& menu);
+void buildOddsScreen(SceneKit& kit, MenuScript& menu);
 void buildSettingsScreen(SceneKit& kit, MenuScript& menu);
 void buildMenuPanels(SceneKit& kit, MenuScript& menu);
 void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);

@@ -42,7 +42,7 @@ std::vector<std::string> allSprites() {
     for (int wish = 1; wish <= 8; ++wish) names.push_back("wishart_" + std::to_string(wish));
     for (const char* n : {"glow_0", "glow_1", "frame_card3", "frame_card4", "frame_card5", "frame_hero4", "frame_hero5", "arrow_next",
                           "arrow_prev", "sound_on", "sound_off", "kitten_1", "kitten_2", "kitten_3", "kitten_4", "kitten_5", "kitten_6",
-                          "panel", "button", "button_gold", "overlay_mask", "star_field", "house_ad", "slider_track"})
+                          "panel", "button", "button_gold", "overlay_mask", "star_field", "house_ad", "slider_track", "chart_bar"})
         names.emplace_back(n);
     return names;
 }

@@ -1,0 +1,67 @@
+// The pity line: the wish on show and its pity read from the main controller, the words
+// from the pity outlook.
+#include "screens/pity_line.h"
+
+#include "odds/pity_outlook.h"
+#include "screens/odds_words.h"
+#include "screens/wish_on_show.h"
+#include "state/menu_script.h"
+#include "warp/wish_table.h"
+
+namespace ww {
+namespace {
+
+bool isLanguage(int language) {
+    return language >= 1 && language <= 3;
+}
+
+}  // namespace
+
+void PityLine::onFrame() {
+    const int wish = wishOnShow(*Menu);
+    if (wish == 0 || !isLanguage(Menu->language)) {
+        // Nothing to tell yet: the menu shows no wish before a language is chosen.
+        PityPanel->setShown(false);
+        shown_.reset();
+        return;
+    }
+    PityPanel->setShown(true);
+    const Reading reading{.wish = wish,
+                          .state = {.garantFiveStar = Menu->garantFiveStar,
+                                    .garantFoStar = Menu->garantFoStar,
+                                    .wishPulls = Menu->*wishRow(wish).pulls},
+                          .language = Menu->language};
+    if (shown_ == reading) {
+        return;
+    }
+    write(reading);
+    shown_ = reading;
+}
+
+void PityLine::write(const Reading& reading) {
+    const int lang = reading.language;
+    OddsButtonText->setText(oddsWord(OddsWord::OddsButton, lang));
+    if (!odds::unsupportedReason(reading.state).empty()) {
+        PityText->setText(oddsWord(OddsWord::NotModelled, lang));
+        return;
+    }
+    const odds::PityOutlook outlook = odds::pityOutlook(reading.wish, reading.state);
+    constexpr int kDecimals = 1;  // the chances move in tenths of a per cent
+    std::string text = outlook.perMiss > 0.0
+                           ? fillIn(oddsWord(OddsWord::PityGrows, lang),
+                                    {percentText(outlook.nextFive, lang, kDecimals),
+                                     percentText(outlook.perMiss, lang, kDecimals),
+                                     percentText(outlook.highestFive, lang, kDecimals)})
+                           : fillIn(oddsWord(OddsWord::PityAtTop, lang),
+                                    {percentText(outlook.nextFive, lang, kDecimals)});
+    if (outlook.tenPullsToGuarantee) {
+        text += '\n';
+        text += *outlook.tenPullsToGuarantee == 1
+                    ? std::string(oddsWord(OddsWord::GuaranteeNext, lang))
+                    : fillIn(oddsWord(OddsWord::GuaranteeIn, lang),
+                             {std::to_string(*outlook.tenPullsToGuarantee)});
+    }
+    PityText->setText(text);
+}
+
+}  // namespace ww

@@ -1,0 +1,45 @@
+// The pity in plain words on the menu, for the wish on show: the next pull's chance of a
+// five-star and how it grows with each pull that misses, and on the wish with the
+// five-star guarantee how many ten-pulls bring it. It only reads the main controller.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "odds/pity_state.h"
+#include "platform/controller.h"
+#include "platform/scene_object.h"
+#include "platform/text_label.h"
+
+namespace ww {
+
+class MenuScript;
+
+class PityLine final : public Controller {
+  public:
+    // ---- scene references, bound by the scene builder ---------------------------------
+    SceneObject* PityPanel = nullptr;  // the plate with the words and the odds button
+    TextLabel* PityText = nullptr;
+    TextLabel* OddsButtonText = nullptr;
+    const MenuScript* Menu = nullptr;
+
+    // Every frame: the panel follows the wish on show and its pity. The words are worked
+    // out again only when what they read has changed (a pull, another wish, a language),
+    // so an idle menu costs a comparison.
+    void onFrame() override;
+
+    [[nodiscard]] std::string_view className() const override { return "PityLine"; }
+
+  private:
+    struct Reading {
+        int wish = 0;
+        odds::PityState state;
+        int language = 0;
+        bool operator==(const Reading&) const = default;
+    };
+    void write(const Reading& reading);
+
+    std::optional<Reading> shown_;
+};
+
+}  // namespace ww
