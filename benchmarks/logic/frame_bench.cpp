@@ -1,5 +1,5 @@
-// One frame of every controller's onFrame on the real scene, in the three states a player
-// spends most time in.
+// One frame of every controller's onFrame on the real scene, in the states a player spends
+// most time in, and the odds screen's frame when the pity it shows has just moved.
 #include <benchmark/benchmark.h>
 
 #include "headless/headless_game.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Screen { Menu, Inventory, Grid };
+enum class Screen { Menu, Inventory, Grid, Odds };
 
 void frameOf(benchmark::State& state, Screen screen) {
     ww::HeadlessGame game;
@@ -27,6 +27,9 @@ void frameOf(benchmark::State& state, Screen screen) {
                 game.menu().CloseOneSummon();
             }
             game.object("GetLootBgEndx10").setShown(true);
+            break;
+        case Screen::Odds:
+            game.object("Odds_Bg").setShown(true);
             break;
     }
     game.frames(2);
@@ -48,9 +51,34 @@ void BM_FrameInventory(benchmark::State& state) {
 void BM_FrameGrid(benchmark::State& state) {
     frameOf(state, Screen::Grid);
 }
+void BM_FrameOdds(benchmark::State& state) {
+    frameOf(state, Screen::Odds);
+}
+
+// The odds screen shown while the pity moves every frame, as it does in the frame after a
+// pull: the odds are worked out again and every figure rewritten.
+void BM_FrameOddsPityMoved(benchmark::State& state) {
+    ww::HeadlessGame game;
+    game.menu().SetLanguage(2);
+    game.object("Odds_Bg").setShown(true);
+    game.frames(2);
+    ww::MenuScript& menu = game.menu();
+    const auto& controllers = game.scene().controllers();
+    for (auto _ : state) {
+        const int five = menu.garantFiveStar == 6 ? 7 : 6;
+        menu.garantFiveStar = five;
+        menu.garantFoStar = five + 1;
+        for (ww::Controller* c : controllers) {
+            c->onFrame();
+        }
+        benchmark::ClobberMemory();
+    }
+}
 
 }  // namespace
 
 BENCHMARK(BM_FrameMenu);
 BENCHMARK(BM_FrameInventory);
 BENCHMARK(BM_FrameGrid);
+BENCHMARK(BM_FrameOdds);
+BENCHMARK(BM_FrameOddsPityMoved)->Unit(benchmark::kMicrosecond);

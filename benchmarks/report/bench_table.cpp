@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
         baseline / 1e3, "of a bare roll");
     add("frame, ten-pull grid shown (median)", ns(t, "BM_FrameGrid") / 1e3, "us", 5.0, true,
         baseline / 1e3, "of a bare roll");
+    add("frame, odds screen shown (median)", ns(t, "BM_FrameOdds") / 1e3, "us", 5.0, true,
+        baseline / 1e3, "of a bare roll");
+    // The frame after a pull works the odds out again: it is held to a 60 Hz frame.
+    add("frame, odds screen, pity just moved", ns(t, "BM_FrameOddsPityMoved") / 1e6, "ms", 16.6,
+        true, -1, "");
     // The per-operation budgets are the first simulate budgets turned round: 5 M/s is
     // 0.2 us a single pull, 500,000/s is 2 us a ten-pull.
     add("single pull and close (MenuScript)", ns(t, "BM_SinglePullAndClose") / 1e3, "us", 0.2, true,

@@ -84,6 +84,18 @@ const std::vector<ScreenState>& screenStates() {
          "click FirstLaunchEn\nwait 7\nclick InventoryButton\nclick InventoryScript.BT_Heroes\n"
          "click HeroRow[22]\nframes 2",
          {"InventoryClose", "HeroRow[0]", "HeroRow[12]", "HeroRow[22]"}},
+        {"menu, the pity line on wish 8",
+         "click FirstLaunchZh\nwait 7\nclick nextPage\nframes 2\nclick nextPage_2\nframes 2\n"
+         "click WishButtons[7]\nframes 2",
+         {"OddsButton", "PullOne_8", "PullTen_8", "prevPage_2", "WishButtons[7]"}},
+        {"odds, single pulls",
+         "click FirstLaunchEn\nwait 7\nclick OddsButton\nframes 2",
+         {"OddsSingleTab", "OddsTenTab", "OddsUnitPulls", "OddsUnitPasses", "OddsMinus10",
+          "OddsMinus1", "OddsPlus1", "OddsPlus10", "OddsClose"}},
+        {"odds, ten-pulls in passes",
+         "click FirstLaunchRu\nwait 7\nclick nextPage\nframes 2\nclick OddsButton\n"
+         "click OddsTenTab\nclick OddsUnitPasses\nframes 2",
+         {"OddsSingleTab", "OddsTenTab", "OddsMinus10", "OddsPlus10", "OddsClose"}},
         {"settings, sound",
          "click FirstLaunchEn\nwait 7\nclick SettingsButton\nframes 2",
          {"SettingsScript.BT_Konusi", "SettingsScript.BT_Heroes", "SettingsClose"}},
