@@ -56,19 +56,20 @@ void buildChart(SceneKit& kit, SceneObject& body, OddsScript& odds) {
     }
     kit.image("OddsChartFloor", &body, {kChart.x, kChart.y + kChart.h, kChart.w, 3.0F}, "chart_bar",
               kRuleColour);
+    // Each column starts flat on the floor; the controller raises it to its chance. The
+    // featured columns come second, so they stand in front of the five-star ones.
     const float column = kChart.w / static_cast<float>(OddsScript::kChartColumns);
+    auto columnAt = [column](int i) {
+        return Rect{kChart.x + static_cast<float>(i) * column + kColumnGap / 2.0F,
+                    kChart.y + kChart.h, column - kColumnGap, 0.0F};
+    };
     for (int i = 0; i < OddsScript::kChartColumns; ++i) {
-        const Rect r{kChart.x + static_cast<float>(i) * column + kColumnGap / 2.0F,
-                     kChart.y + kChart.h, column - kColumnGap, 0.0F};
-        odds.FiveBars.push_back(
-            &kit.image(SceneKit::indexed("OddsFiveBars", i), &body, r, "chart_bar", kFiveColour));
+        odds.FiveBars.push_back(&kit.image(SceneKit::indexed("OddsFiveBars", i), &body, columnAt(i),
+                                           "chart_bar", kFiveColour));
     }
     for (int i = 0; i < OddsScript::kChartColumns; ++i) {
-        const Rect r = odds.FiveBars.back()->owner().rect();
-        const Rect at{kChart.x + static_cast<float>(i) * column + kColumnGap / 2.0F, r.y, r.w,
-                      0.0F};
-        odds.FeaturedBars.push_back(&kit.image(SceneKit::indexed("OddsFeaturedBars", i), &body, at,
-                                               "chart_bar", kFeaturedColour));
+        odds.FeaturedBars.push_back(&kit.image(SceneKit::indexed("OddsFeaturedBars", i), &body,
+                                               columnAt(i), "chart_bar", kFeaturedColour));
     }
     odds.ChartMarker = &kit.image("OddsChartMarker", &body, {kChart.x, kChart.y, 4.0F, kChart.h},
                                   "chart_bar", kMarkerColour);
