@@ -27,33 +27,42 @@ constexpr std::array<RevealFlags, 8> kWishes{{
 
 constexpr int kSkipSteps = 10;
 
+// The first wish with exactly one of its flags set is the pull being revealed.
+const RevealFlags* wishOnShow(const MenuScript& menu) {
+    for (const RevealFlags& w : kWishes) {
+        if (menu.*w.single != menu.*w.ten) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool MenuScript::pullOnShow() const {
+    return wishOnShow(*this) != nullptr;
+}
 
 void MenuScript::CloseOneSummon() {
     ResetGarant();
     maxDropRare = 0;
 
-    // The first wish with exactly one of its flags set is the pull being revealed.
-    for (const RevealFlags& w : kWishes) {
-        bool& single = this->*w.single;
-        bool& ten = this->*w.ten;
-        if (single == ten) {
-            continue;
-        }
+    if (const RevealFlags* w = wishOnShow(*this)) {
+        bool& single = this->*w->single;
+        bool& ten = this->*w->ten;
         if (single) {
             BgSummonObj->setShown(false);
             MenuBg->setShown(true);
             single = false;
             FakeBg_1->setShown(false);
         } else if (summonTenIndex <= 9) {
-            Summon(w.step);
+            Summon(w->step);
         } else {
             BgSummonObj->setShown(false);
             GetLootBgEndx10->setShown(true);
             ten = false;
             FakeBg_1->setShown(false);
         }
-        break;
     }
 
     // The entrance of the next result, whatever the step did.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -83,6 +84,8 @@ class MenuScript final : public Controller, public MenuSceneRefs {
   private:
     int thisPage = 0;
     QQXDave qqxd{};
+    // Pulls started in this run; a pull's delayed cover knows its own by this number.
+    std::uint64_t pullsStarted_ = 0;
 
   public:
     // ---- life cycle (state/) ----------------------------------------------------------
@@ -160,6 +163,9 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     void drawThreeStar(bool tenPullStep);
 
     // ---- presentation/ ----------------------------------------------------------------
+    // A pull's results are on their way to the player: its clip, a result on the panel, or
+    // a ten-pull's reveal before the grid.
+    [[nodiscard]] bool pullOnShow() const;
 
     // ---- ads/ -------------------------------------------------------------------------
     struct PromptRow;

@@ -1,5 +1,6 @@
 // A press on a pull button: the dispatch of Summon, the single pull of every wish, and
 // the start of the pull clip shared with the ten-pull.
+#include <cstdint>
 #include <string>
 
 #include "platform/debug_log.h"
@@ -89,8 +90,17 @@ void MenuScript::singlePull(const WishRow& wish) {
 void MenuScript::startPullVideo() {
     SetSum(maxDropRare);
     FakeBg_1->setShown(true);
+    // The cover belongs to this pull: once its result is closed or its grid is up, a late
+    // call must not hide the menu the player is back on.
+    const std::uint64_t pull = ++pullsStarted_;
     services().scheduler.after(
-        kMenuHideDelay, [this] { WaitSumExit(); }, this);
+        kMenuHideDelay,
+        [this, pull] {
+            if (pull == pullsStarted_ && pullOnShow()) {
+                WaitSumExit();
+            }
+        },
+        this);
 }
 
 void MenuScript::SetSum(int i) {
