@@ -51,6 +51,7 @@ class FileStore final : public KeyValueStore {
                                         const std::string& fallback) const override;
     void setString(const std::string& key, const std::string& value) override;
     [[nodiscard]] std::vector<std::string> keys() const override;
+    [[nodiscard]] bool persists() const override { return true; }
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] Source source() const { return source_; }

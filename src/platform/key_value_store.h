@@ -17,6 +17,9 @@ class KeyValueStore {
                                                 const std::string& fallback = {}) const = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     [[nodiscard]] virtual std::vector<std::string> keys() const = 0;
+    // True when what is written outlives the run, so a save is worth its cost at any
+    // moment and not only at the pause.
+    [[nodiscard]] virtual bool persists() const { return false; }
 };
 
 class MemoryStore final : public KeyValueStore {

@@ -3,7 +3,10 @@
 // name block of the current result has come in.
 #include <array>
 
+#include "platform/key_value_store.h"
+#include "platform/services.h"
 #include "state/menu_script.h"
+#include "warp/wish_table.h"
 
 namespace ww {
 namespace {
@@ -43,27 +46,43 @@ bool MenuScript::pullOnShow() const {
     return wishOnShow(*this) != nullptr;
 }
 
-void MenuScript::CloseOneSummon() {
+MenuScript::Closed MenuScript::closeResult() {
     ResetGarant();
     maxDropRare = 0;
 
-    if (const RevealFlags* w = wishOnShow(*this)) {
-        bool& single = this->*w->single;
-        bool& ten = this->*w->ten;
-        if (single) {
+    const RevealFlags* w = wishOnShow(*this);
+    if (w == nullptr) {
+        return Closed::Nothing;
+    }
+    if (this->*w->single) {
+        if (!lookingAhead_) {
             BgSummonObj->setShown(false);
             MenuBg->setShown(true);
-            single = false;
-            FakeBg_1->setShown(false);
-        } else if (summonTenIndex <= 9) {
-            Summon(w->step);
-        } else {
-            BgSummonObj->setShown(false);
-            GetLootBgEndx10->setShown(true);
-            ten = false;
             FakeBg_1->setShown(false);
         }
+        this->*w->single = false;
+        return Closed::SingleResult;
     }
+    if (summonTenIndex <= 9) {
+        if (lookingAhead_) {
+            // The step without its display switch, which only the screen sees.
+            tenPullStep(wishRow((w->step + 1) / 2));
+        } else {
+            Summon(w->step);
+        }
+        return Closed::NextResult;
+    }
+    if (!lookingAhead_) {
+        BgSummonObj->setShown(false);
+        GetLootBgEndx10->setShown(true);
+        FakeBg_1->setShown(false);
+    }
+    this->*w->ten = false;
+    return Closed::ReachedTheGrid;
+}
+
+void MenuScript::CloseOneSummon() {
+    const Closed closed = closeResult();
 
     // The entrance of the next result, whatever the step did.
     for (Animation* a : {BlockNameLootAnimation, BookAnim, LightAnim2, HeroesAnimation}) {
@@ -75,6 +94,17 @@ void MenuScript::CloseOneSummon() {
     BlockNameLootAnimation->play("BlockNameAnim");
     LightAnim2->play("LightAnim2");
     HeroesAnimation->play("HeroesAnimation");
+
+    if (closed == Closed::SingleResult || closed == Closed::ReachedTheGrid) {
+        // Every result of the pull is in the player's hands now; draws read ahead for it
+        // are spent or stale.
+        heldDraws_.clear();
+        // A crash from here on loses nothing. A store that keeps nothing beyond the run
+        // gains nothing from a save, and simulations close millions of pulls.
+        if (services().store.persists()) {
+            saveState();
+        }
+    }
 }
 
 void MenuScript::CloseOneSummonCheck() {

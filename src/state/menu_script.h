@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controller.h"
+#include "state/held_draws.h"
 #include "state/menu_operation_list.h"
 #include "state/menu_scene_refs.h"
 #include "state/save_record_fields.h"
@@ -86,6 +87,8 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     QQXDave qqxd{};
     // Pulls started in this run; a pull's delayed cover knows its own by this number.
     std::uint64_t pullsStarted_ = 0;
+    HeldDraws heldDraws_;
+    bool lookingAhead_ = false;
 
   public:
     // ---- life cycle (state/) ----------------------------------------------------------
@@ -115,6 +118,11 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     [[nodiscard]] const QQXDave& record() const {
         return qqxd;
     }
+    // A save is reading ahead to the end of the pull on show: results are drawn and
+    // counted, and nothing on screen may change.
+    [[nodiscard]] bool lookingAhead() const {
+        return lookingAhead_;
+    }
 
     // Every field that is not a scene reference, private ones included, in declaration
     // order: for state dumps, and (public ones only) for scripts that set a field.
@@ -134,7 +142,12 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     // ---- state/ -----------------------------------------------------------------------
     void restoreState();
     void normaliseState();
+    // Saves what the player has once the pull on show, if any, has been seen to its end.
     void saveState();
+    // The record of that state. The state and the screen are left as they were; the
+    // results still to come are drawn now and kept for the reveal that shows them.
+    [[nodiscard]] QQXDave finishedRecord();
+    class LookAhead;
 
     // ---- menu/ ------------------------------------------------------------------------
     void refreshSelectors();
@@ -166,6 +179,10 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     // A pull's results are on their way to the player: its clip, a result on the panel, or
     // a ten-pull's reveal before the grid.
     [[nodiscard]] bool pullOnShow() const;
+    // One close of the pull on show, as CloseOneSummon makes it; looking ahead, only the
+    // state moves.
+    enum class Closed { Nothing, NextResult, SingleResult, ReachedTheGrid };
+    Closed closeResult();
 
     // ---- ads/ -------------------------------------------------------------------------
     struct PromptRow;

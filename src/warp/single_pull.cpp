@@ -23,11 +23,14 @@ constexpr double kMenuHideDelay = 0.8;
 }  // namespace
 
 int MenuScript::rollBetween(int first, int last) {
-    return services().random.range(first, last + 1);
+    return heldDraws_.range(services().random, first, last + 1);
 }
 
 void MenuScript::writeDrawLog(std::string line) {
-    services().log.write(std::move(line));
+    // A draw read ahead is logged when the reveal shows it.
+    if (!lookingAhead_) {
+        services().log.write(std::move(line));
+    }
 }
 
 void MenuScript::Summon(int i) {
