@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -283,6 +286,62 @@ TEST(SaveAtPullEnd, AStoreKeptInMemoryIsNotWrittenBeforeThePause) {
     EXPECT_EQ(store.writes(), writes);
     p.game().pause();
     EXPECT_EQ(store.writes(), writes + 1);
+}
+
+// The whole story through the game binary on a real data folder: a pause after two
+// reveals of a ten-pull whose five-star guarantee is due, a run that ends there, and a
+// single pull that ends with the process gone before any pause.
+TEST(PauseMidTenPull, ThroughTheBinaryTheNextRunHasTheWholePull) {
+    TempFolder folder;
+    const std::string script =
+        "frames 1\nclick FirstLaunchEn\nframes 1\nset countWarp_1 40\n"
+        "rolls 400 700 30 900 45 600 30 800 999 120\nclick PullTen_1\nframes 1\n"
+        "click SkipBg\nwait 0.8\nclick BgLootTap\nwait 0.8\nclick BgLootTap\n"
+        "pause\nrestart\ndump\n"
+        "frames 1\nrolls 500\nclick PullOne_1\nframes 1\nclick SkipBg\nwait 0.8\n"
+        "click BgLootTap\nrestart\ndump\n";
+    std::ofstream(folder / "pulls.ws") << script;
+    const std::string command = std::string(WISHWELL_BINARY) + " --headless --seed 3 --data-dir " +
+                                (folder / "data").string() + " --script " +
+                                (folder / "pulls.ws").string() + " 2>&1";
+    std::vector<nlohmann::json> dumps;
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 1 << 16> line{};
+        while (std::fgets(line.data(), line.size(), pipe) != nullptr) {
+            out += line.data();
+            if (line[0] == '{') {
+                dumps.push_back(nlohmann::json::parse(line.data()));
+            }
+        }
+        EXPECT_EQ(pclose(pipe), 0) << out;
+    }
+    ASSERT_EQ(dumps.size(), 2U) << out;
+
+    auto collection = [](const nlohmann::json& fields) {
+        int all = 0;
+        int fiveStars = 0;
+        for (const auto& [name, value] : fields.items()) {
+            if (name.rfind("coun", 0) == 0 && name.rfind("count", 0) != 0) {
+                all += value.get<int>();
+                if (name.find("5star") != std::string::npos) {
+                    fiveStars += value.get<int>();
+                }
+            }
+        }
+        return std::pair{all, fiveStars};
+    };
+    const nlohmann::json& afterPause = dumps[0]["fields"];
+    EXPECT_EQ(collection(afterPause), (std::pair{10, 1}));
+    EXPECT_EQ(afterPause["countWarp_1"], 0);
+    EXPECT_EQ(afterPause["garantFiveStar"], 6);
+    EXPECT_EQ(afterPause["garantFoStar"], 7);
+    EXPECT_EQ(afterPause["countBillets"], 160 - 8);
+    EXPECT_EQ(afterPause["countStartWarp"], 50 - 10);
+
+    const nlohmann::json& afterCrash = dumps[1]["fields"];
+    EXPECT_EQ(collection(afterCrash).first, 11);
+    EXPECT_EQ(afterCrash["countBillets"], 160 - 9);
 }
 
 }  // namespace
