@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             std::cout << ww::usageText();
             return 0;
         case ww::Options::Mode::Version:
-            std::cout << "wishwell 0.1\n";
+            std::cout << ww::versionText();
             return 0;
         case ww::Options::Mode::Headless:
             return runHeadless(options);

@@ -1,8 +1,19 @@
+// The command line of build/wishwell: its parser and its help text.
 #include "app/options.h"
 
 #include <charconv>
 
+// The version comes from the build (the project's one version number), so a packaged
+// binary and its package never disagree.
+#ifndef WISHWELL_VERSION
+#error "WISHWELL_VERSION must be set by the build"
+#endif
+
 namespace ww {
+
+std::string versionText() {
+    return std::string("wishwell ") + WISHWELL_VERSION + "\n";
+}
 
 std::string usageText() {
     return "usage: wishwell [OPTIONS]                 play the game\n"
@@ -26,7 +37,7 @@ std::string usageText() {
            "  --redraw-always    present every frame even when nothing changed (for\n"
            "                     comparing the idle cost)\n"
            "  -h, --help         this text\n"
-           "  --version          the version\n";
+           "  --version          print the version and quit\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {

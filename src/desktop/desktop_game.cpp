@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "desktop/audio_output.h"
-#include "desktop/draw_list.h"
 #include "desktop/font_chain.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_events.h"
@@ -21,6 +20,8 @@
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
+#include "view/draw_list.h"
+#include "view/frame_pacer.h"
 
 namespace ww {
 namespace {
@@ -40,10 +41,6 @@ bool soundSystemPresent() {
     }
     return false;
 }
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Even with nothing scheduled the loop looks up once a second; it costs nothing.
-constexpr int kLongestSleepMs = 1000;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -171,26 +168,13 @@ class Window {
         }
     }
 
-    // How long the loop may sleep: until the next frame while things move, else until
-    // the next delayed call.
-    int sleepMs(double now) const {
-        if (needFrame_ || options_.redrawAlways) {
-            return std::max(0, static_cast<int>(std::ceil((nextFrameAt_ - now) * 1000.0)));
-        }
-        const double due = session_->scheduler().nextDue();
-        if (due < 0.0) {
-            return kLongestSleepMs;
-        }
-        const double wait = due - session_->clock().now();
-        return std::clamp(static_cast<int>(std::ceil(wait * 1000.0)), 0, kLongestSleepMs);
-    }
-
     void loop() {
         bool first = true;
         while (!quit_) {
             if (!first) {
                 SDL_Event e;
-                if (SDL_WaitEventTimeout(&e, sleepMs(elapsed())) != 0) {
+                const int sleep = pacer_.sleepMs(elapsed(), session_->scheduler().nextDue());
+                if (SDL_WaitEventTimeout(&e, sleep) != 0) {
                     handle(e);
                     while (SDL_PollEvent(&e) != 0) {
                         handle(e);
@@ -201,11 +185,8 @@ class Window {
                 }
             }
             const double now = elapsed();
-            const double due = session_->scheduler().nextDue();
-            const bool dueNow = due >= 0.0 && due <= now;
-            const bool wanted = first || needFrame_ || options_.redrawAlways || dueNow || dirty_ ||
-                                !pending_.empty();
-            if (!wanted || (now < nextFrameAt_ && pending_.empty() && !dirty_)) {
+            if (!pacer_.frameWanted(now, session_->scheduler().nextDue(), !pending_.empty(),
+                                    dirty_)) {
                 continue;
             }
             frame(now, first);
@@ -234,16 +215,14 @@ class Window {
             audio_->follow(menu.MenuMusic, menu.BgSummon);
         }
         const DrawList list = buildDrawList(session_->scene());
-        const bool changed = session_->scene().revision() != before;
-        if (first || changed || list.moving || dirty_ || options_.redrawAlways) {
+        const FrameOutcome outcome{.changed = session_->scene().revision() != before,
+                                   .moving = list.moving,
+                                   .holding = mapper_->dragging()};
+        if (pacer_.frameRan(now, outcome, dirty_)) {
             draw_->draw(list);
             SDL_RenderPresent(renderer_.get());
             dirty_ = false;
         }
-        // A change can make the controllers write again on the next frame, so one more
-        // frame follows every change before the loop may sleep.
-        needFrame_ = changed || list.moving || mapper_->dragging();
-        nextFrameAt_ = now + kFrameSeconds;
         if (first && !options_.measureStartup) {
             // Sound starts after the first picture: opening the device and synthesising
             // the music must not hold up the window.
@@ -273,8 +252,7 @@ class Window {
     bool quit_ = false;
     bool hidden_ = false;
     bool dirty_ = false;
-    bool needFrame_ = true;
-    double nextFrameAt_ = 0.0;
+    FramePacer pacer_{options_.redrawAlways};
 };
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "content/picture.h"
 
-#include "desktop/draw_list.h"
+#include "view/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/draw_list.h"
 #include "desktop/font_chain.h"
 #include "desktop/sdl_system.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 #include "platform/rect.h"
+#include "view/draw_list.h"
 
 namespace ww {
 

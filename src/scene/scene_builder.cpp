@@ -22,6 +22,7 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
 
     bindMenuSprites(kit, menu);
     buildMenuLayer(kit, menu);
+    buildWishTitle(kit, menu);
     buildPullLayer(kit, menu);
     buildGridLayer(kit, menu);
     buildInventoryScreen(kit, menu);

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "desktop/input_mapper.h"
+#include "view/input_mapper.h"
 #include "desktop/snapshot.h"
 #include "headless/headless_game.h"
 #include "platform/image.h"

@@ -1,6 +1,6 @@
-// The driver's own input events, and what they do to the scene. SDL events are turned
-// into these first (sdl_events.cpp), so this part needs no SDL and is tested on the
-// real scene headless. Everything here runs inside the frame's input step.
+// The drivers' own input events, and what they do to the scene. A window's events (SDL's,
+// the browser's) are turned into these first, so this part is shared by every driver and
+// tested on the real scene headless. Everything here runs inside the frame's input step.
 #pragma once
 
 namespace ww {

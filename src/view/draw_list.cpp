@@ -1,11 +1,9 @@
-#include "desktop/draw_list.h"
+// The walk from the scene to the draw list, and the poses of the reveal animations.
+#include "view/draw_list.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
-#include <string_view>
 
-#include "content/item_names.h"
 #include "content/picture.h"
 #include "platform/image.h"
 #include "platform/scene.h"
@@ -17,47 +15,9 @@
 namespace ww {
 namespace {
 
-constexpr std::string_view kWishBackgroundPrefix = "wishbg_";
-
 double easeOut(double p) {
     const double q = 1.0 - p;
     return 1.0 - q * q * q;
-}
-
-// The background index of a wish background's sprite, or -1 for any other sprite.
-int wishBackgroundIndex(const Sprite& sprite) {
-    std::string_view name = sprite.name();
-    if (!name.starts_with(kWishBackgroundPrefix)) {
-        return -1;
-    }
-    name.remove_prefix(kWishBackgroundPrefix.size());
-    int index = -1;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (ec != std::errc() || end != name.data() + name.size() || index < 0 || index > 23) {
-        return -1;
-    }
-    return index;
-}
-
-// The title sits in the free band under the selectors on the full-screen background, and
-// across the lower half of the small selector thumbnails.
-DrawItem wishTitleItem(int backgroundIndex, const Rect& r, float opacity) {
-    const int wish = content::wishOfBackground(backgroundIndex);
-    const int language = content::languageOfBackground(backgroundIndex);
-    DrawItem item;
-    item.kind = DrawKind::Text;
-    item.text = std::string(content::wishTitle(wish, language));
-    const bool large = r.h >= kReferenceHeight * 0.5F;
-    if (large) {
-        item.layoutRect = {r.x + r.w * 0.06F, r.y + r.h * 0.235F, r.w * 0.88F, r.h * 0.09F};
-        item.style = {r.h * 0.036F, {1.0F, 0.95F, 0.82F, 1.0F}, TextAlign::Center, true, true};
-    } else {
-        item.layoutRect = {r.x + r.w * 0.04F, r.y + r.h * 0.5F, r.w * 0.92F, r.h * 0.46F};
-        item.style = {r.h * 0.17F, {1.0F, 1.0F, 1.0F, 1.0F}, TextAlign::Center, true, true};
-    }
-    item.rect = item.layoutRect;
-    item.tint = {1.0F, 1.0F, 1.0F, opacity};
-    return item;
 }
 
 class Walker {
@@ -115,11 +75,6 @@ class Walker {
             item.settled = t.isIdentity();
             if (item.tint.a > 0.0F) {
                 out_.items.push_back(item);
-                if (const int bg = wishBackgroundIndex(*image->sprite()); bg >= 0) {
-                    DrawItem title = wishTitleItem(bg, object.rect(), item.tint.a);
-                    title.rect = t.apply(title.layoutRect);
-                    out_.items.push_back(std::move(title));
-                }
             }
         }
         if (const VideoSurface* surface = object.get<VideoSurface>()) {

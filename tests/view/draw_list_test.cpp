@@ -7,12 +7,12 @@
 
 #include "content/item_names.h"
 #include "content/picture.h"
-#include "desktop/draw_list.h"
 #include "headless/headless_game.h"
 #include "platform/animation.h"
 #include "platform/image.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
+#include "view/draw_list.h"
 
 namespace ww {
 namespace {
@@ -86,6 +86,7 @@ TEST(DrawList, WishBackgroundCarriesItsTitleInItsLanguage) {
     Image& bg = *game.object("MenuBgPhone").get<Image>();
     for (int index : {0, 5, 13, 23}) {
         bg.setSprite(game.menu().MenuBgSprites.at(static_cast<std::size_t>(index)));
+        game.frames(1);  // the title follows the background within the frame
         const DrawList list = buildDrawList(game.scene());
         const std::string title(content::wishTitle(content::wishOfBackground(index),
                                                    content::languageOfBackground(index)));

@@ -1,11 +1,11 @@
 // Pointer and key events as the window delivers them, on the real scene.
 #include <gtest/gtest.h>
 
-#include "desktop/input_mapper.h"
 #include "headless/headless_game.h"
 #include "platform/button.h"
 #include "platform/slider.h"
 #include "state/menu_script.h"
+#include "view/input_mapper.h"
 
 namespace ww {
 namespace {

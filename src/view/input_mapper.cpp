@@ -1,4 +1,5 @@
-#include "desktop/input_mapper.h"
+// Presses, drags, releases and keys turned into taps, slider moves and close controls.
+#include "view/input_mapper.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,7 @@
 // What the renderer draws, read from the scene without touching it: one entry per
 // picture, clip frame, slider and text, in drawing order, each with the transform of the
-// reveal animations above it. No SDL here, so the walk can be tested on its own.
+// reveal animations above it. Every screen driver draws from it; no SDL or browser here,
+// so the walk is tested on its own.
 #pragma once
 
 #include <string>
@@ -63,7 +64,7 @@ struct DrawList {
 
 // Walks the visible tree in drawing order (roots in order, a parent before its children,
 // earlier siblings first). An object draws its picture, then its clip, then its slider,
-// then its text. A wish background also carries the wish's title in its language.
+// then its text.
 [[nodiscard]] DrawList buildDrawList(const Scene& scene);
 
 }  // namespace ww
