@@ -6,7 +6,6 @@
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/menu_script.h"
-#include "warp/wish_table.h"
 
 namespace ww {
 namespace {
@@ -64,12 +63,7 @@ MenuScript::Closed MenuScript::closeResult() {
         return Closed::SingleResult;
     }
     if (summonTenIndex <= 9) {
-        if (lookingAhead_) {
-            // The step without its display switch, which only the screen sees.
-            tenPullStep(wishRow((w->step + 1) / 2));
-        } else {
-            Summon(w->step);
-        }
+        Summon(w->step);
         return Closed::NextResult;
     }
     if (!lookingAhead_) {

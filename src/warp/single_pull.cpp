@@ -34,9 +34,12 @@ void MenuScript::writeDrawLog(std::string line) {
 }
 
 void MenuScript::Summon(int i) {
-    // The panel starts on the card display; a hero's picture switches it over.
-    BookAnimObj->setShown(true);
-    LootHeroesObj->setShown(false);
+    // The panel starts on the card display; a hero's picture switches it over. A save
+    // reading ahead to the results still to come shows nothing.
+    if (!lookingAhead_) {
+        BookAnimObj->setShown(true);
+        LootHeroesObj->setShown(false);
+    }
     if (i < 0 || i > kLastStep) {
         return;
     }
