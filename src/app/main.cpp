@@ -34,6 +34,12 @@ int runScript(ww::ScriptRunner& runner, const ww::Options& options) {
     return runner.run(file, *options.script, std::cerr);
 }
 
+// A run that ends with its progress not kept (the last save failed, or none could be
+// made) says so in its exit code too, unless something worse already did.
+int withStoreOutcome(int code, bool keptProgress) {
+    return code == 0 && !keptProgress ? ww::kExitProgressNotKept : code;
+}
+
 int runHeadless(const ww::Options& options) {
     ww::HeadlessOptions h;
     h.seed = options.seed.value_or(1);
@@ -41,6 +47,7 @@ int runHeadless(const ww::Options& options) {
     h.verbose = options.verbose;
     h.iOS = options.iOS;
     h.ads = options.ads;
+    h.echoStoreNotices = true;
 #ifdef WISHWELL_HAVE_DESKTOP
     // The renderer is made before the game so that it outlives it.
     std::unique_ptr<ww::Snapshot> snapshot;
@@ -60,7 +67,7 @@ int runHeadless(const ww::Options& options) {
     }
     const int code = runScript(runner, options);
     game.setAfterFrame({});
-    return code;
+    return withStoreOutcome(code, game.keepingProgress());
 #else
     if (options.render) {
         std::cerr << "wishwell: --render needs the desktop build (SDL2)\n";
@@ -69,7 +76,7 @@ int runHeadless(const ww::Options& options) {
     ww::HeadlessGame game(h);
     ww::ScriptRunner runner(game, std::cout);
     ww::installAdCommands(runner, game);
-    return runScript(runner, options);
+    return withStoreOutcome(runScript(runner, options), game.keepingProgress());
 #endif
 }
 

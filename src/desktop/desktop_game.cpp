@@ -117,6 +117,7 @@ class Window {
 
         // Quitting: the app pause (the save), then the controllers go, then the store.
         session_->quit();
+        const bool kept = session_->keepingProgress();
         mapper_.reset();
         session_.reset();
         audio_.reset();
@@ -124,7 +125,7 @@ class Window {
         fonts_.reset();
         renderer_.reset();
         window_.reset();
-        return 0;
+        return kept ? 0 : kExitProgressNotKept;
     }
 
   private:

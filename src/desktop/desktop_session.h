@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "os/store_setup.h"
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
@@ -25,7 +26,7 @@ namespace ww {
 class MenuScript;
 
 struct SessionOptions {
-    std::optional<std::filesystem::path> dataDir;  // default: FileStore::defaultFolder()
+    std::optional<std::filesystem::path> dataDir;  // default: the player's data folder
     std::uint64_t seed = 1;
     bool verbose = false;
     bool iOS = false;
@@ -64,10 +65,12 @@ class DesktopSession {
     [[nodiscard]] const Scheduler& scheduler() const { return scheduler_; }
     [[nodiscard]] DebugLog& log() { return log_; }
     [[nodiscard]] LocalAdService& ads() { return ads_; }
+    // False when the progress is not being kept: the last save failed, or none can be made.
+    [[nodiscard]] bool keepingProgress() const { return store_.report->keeping(); }
 
   private:
     DebugLog log_;
-    std::unique_ptr<KeyValueStore> store_;
+    GameStore store_;
     SeededRandom random_;
     DesktopUrlOpener urls_;
     RuntimePlatform runtime_;

@@ -8,7 +8,7 @@
 
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
-#include "platform/file_store.h"
+#include "os/file_store.h"
 #include "state/save_record.h"
 
 namespace ww::fuzz {

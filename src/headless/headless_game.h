@@ -18,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/store_report.h"
 #include "platform/url_opener.h"
 #include "scene/scene_settings.h"
 
@@ -30,6 +31,7 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
     FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
+    bool echoStoreNotices = false;                 // write the store's notices to stderr
     bool verbose = false;                          // echo the debug log to stderr
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
@@ -67,6 +69,10 @@ class HeadlessGame {
     // False when a data folder was given but cannot hold a store: the game then plays on
     // with the in-memory store, and saves nothing.
     [[nodiscard]] bool savesToFile() const { return savesToFile_; }
+    // What the store has told the player.
+    [[nodiscard]] const StoreReport& storeReport() const { return *storeReport_; }
+    // False when the progress is not being kept: the last save failed, or none can be made.
+    [[nodiscard]] bool keepingProgress() const { return storeReport_->keeping(); }
 
     // The object of that name, or a std::invalid_argument naming it.
     [[nodiscard]] SceneObject& object(std::string_view name) const;
@@ -90,6 +96,7 @@ class HeadlessGame {
     HeadlessOptions options_;
     DebugLog log_;
     ScriptedRandom random_;
+    std::unique_ptr<StoreReport> storeReport_;
     std::unique_ptr<KeyValueStore> store_;
     LoggingUrlOpener urls_;
     RuntimePlatform runtime_;

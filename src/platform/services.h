@@ -1,6 +1,6 @@
 // What the platform gives the controllers: clock, delayed calls, randomness, the store,
-// the debug log, the URL opener, the running platform and the ad service. One instance
-// per run, owned by the driver.
+// the debug log, the URL opener, the running platform, the ad service and the store's
+// report. One instance per run, owned by the driver.
 #pragma once
 
 namespace ww {
@@ -12,6 +12,7 @@ class KeyValueStore;
 class Random;
 class RuntimePlatform;
 class Scheduler;
+class StoreReport;
 class UrlOpener;
 
 struct Services {
@@ -23,6 +24,7 @@ struct Services {
     UrlOpener& urls;
     RuntimePlatform& runtime;
     AdService* ads = nullptr;
+    StoreReport* storeReport = nullptr;  // what the store tells the player; none in memory
 };
 
 }  // namespace ww

@@ -30,6 +30,7 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildMenuPanels(kit, menu);
     buildPromptPanels(kit, menu, settings);
     buildAdsLayer(kit, menu, settings);
+    buildNoticeLayer(kit, menu);
     return {&menu};
 }
 

@@ -28,5 +28,6 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu);
 void buildMenuPanels(SceneKit& kit, MenuScript& menu);
 void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
 void buildAdsLayer(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
+void buildNoticeLayer(SceneKit& kit, MenuScript& menu);
 
 }  // namespace ww

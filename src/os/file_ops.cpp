@@ -1,6 +1,8 @@
-#include "platform/file_ops.h"
+// The real file-system calls behind FileOps, and the fault-injecting FileOps of the tests.
+#include "os/file_ops.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,6 +64,18 @@ int SystemFileOps::syncFolder(const char* path) {
     ::close(fd);
     errno = saved;
     return synced;
+}
+
+int SystemFileOps::stat(const char* path, struct stat* st) {
+    return ::stat(path, st);
+}
+
+int SystemFileOps::fstat(int fd, struct stat* st) {
+    return ::fstat(fd, st);
+}
+
+int SystemFileOps::mkdir(const char* path, mode_t mode) {
+    return ::mkdir(path, mode);
 }
 
 void FaultyFileOps::arm(int failAt, bool persistent, WriteFault writeFault) {
@@ -155,6 +169,34 @@ int FaultyFileOps::syncFolder(const char* path) {
         return -1;
     }
     return real_.syncFolder(path);
+}
+
+}  // namespace ww
+
+namespace ww {
+
+int FaultyFileOps::stat(const char* path, struct stat* st) {
+    if (next("stat")) {
+        errno = EIO;
+        return -1;
+    }
+    return real_.stat(path, st);
+}
+
+int FaultyFileOps::fstat(int fd, struct stat* st) {
+    if (next("fstat")) {
+        errno = EIO;
+        return -1;
+    }
+    return real_.fstat(fd, st);
+}
+
+int FaultyFileOps::mkdir(const char* path, mode_t mode) {
+    if (next("mkdir")) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real_.mkdir(path, mode);
 }
 
 }  // namespace ww

@@ -1,4 +1,5 @@
-#include "platform/file_store.h"
+// The file store: reading and checking the store file at start, and the atomic save.
+#include "os/file_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/debug_log.h"
+#include "platform/store_report.h"
 
 namespace ww {
 namespace {
@@ -110,40 +112,83 @@ std::string timestamp() {
 
 }  // namespace
 
-std::string FileStore::prepareFolder(const std::filesystem::path& folder) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) {
-        if (errno != ENOENT) {
-            return std::string("cannot look at it (") + std::strerror(errno) + ")";
-        }
-        std::error_code ec;
-        if (folder.has_parent_path()) {
-            std::filesystem::create_directories(folder.parent_path(), ec);
-        }
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            return std::string("cannot create it (") + std::strerror(errno) + ")";
-        }
-        if (::lstat(folder.c_str(), &st) != 0) {
-            return std::string("cannot look at it (") + std::strerror(errno) + ")";
+namespace {
+
+std::string withError(const char* what, int error) {
+    return std::string(what) + " (" + std::strerror(error) + ")";
+}
+
+// A folder that allows nothing, for the call that just failed.
+FileStore::FolderCheck unusable(const char* what, int error, StoreReason reason) {
+    return {false, false, reason, withError(what, error)};
+}
+FileStore::FolderCheck unusable(const char* what, int error) {
+    return unusable(what, error, reasonForErrno(error));
+}
+
+// Makes every missing folder above `folder`, the way mkdir -p does.
+void makeParents(const std::filesystem::path& folder, FileOps& ops) {
+    std::filesystem::path at;
+    for (const auto& part : folder.parent_path()) {
+        at /= part;
+        if (at != at.root_path()) {
+            ops.mkdir(at.c_str(), 0777);  // a failure shows when the folder itself is made
         }
     }
-    if (S_ISLNK(st.st_mode)) {
-        return "it is a symbolic link; give the folder it points to, if that is what you mean";
+}
+
+}  // namespace
+
+FileStore::FolderCheck FileStore::prepareFolder(const std::filesystem::path& folder) {
+    SystemFileOps ops;
+    return prepareFolder(folder, ops);
+}
+
+FileStore::FolderCheck FileStore::prepareFolder(const std::filesystem::path& folder, FileOps& ops) {
+    struct stat st {};
+    if (ops.stat(folder.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            return unusable("cannot look at it", errno);
+        }
+        makeParents(folder, ops);
+        if (ops.mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            return unusable("cannot create it", errno);
+        }
+        if (ops.stat(folder.c_str(), &st) != 0) {
+            // Still not there after it was made: a symbolic link that leads nowhere.
+            const int error = errno;
+            return unusable("cannot look at it", error,
+                            error == ENOENT ? StoreReason::NotAFolder : reasonForErrno(error));
+        }
     }
     if (!S_ISDIR(st.st_mode)) {
-        return "it is not a folder";
+        return {false, false, StoreReason::NotAFolder, "it is not a folder"};
     }
-    // The only sure test of "can we save here" is to make a file, as root ignores modes.
     const std::filesystem::path probe = folder / "store.json.probe";
-    ::unlink(probe.c_str());
-    const int fd =
-        ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    ops.unlink(probe.c_str());
+    const int fd = ops.open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        return std::string("cannot write in it (") + std::strerror(errno) + ")";
+        // What is in it may still be read; only saving is out. A folder that takes no new
+        // file is one that cannot be written to, unless the disk said why.
+        const int error = errno;
+        const StoreReason reason = error == ENOSPC || error == EDQUOT || error == EIO
+                                       ? reasonForErrno(error)
+                                       : StoreReason::ReadOnly;
+        return {true, false, reason, withError("cannot write in it", error)};
     }
-    ::close(fd);
-    ::unlink(probe.c_str());
+    ops.close(fd);
+    ops.unlink(probe.c_str());
     return {};
+}
+
+FileStore::FileStore(std::filesystem::path folder, StoreReport& report, FileOps* ops)
+    : folder_(std::move(folder)),
+      path_(folder_ / kFileName),
+      backupPath_(folder_ / kBackupName),
+      tempPath_(folder_ / kTempName),
+      report_(report),
+      ops_(ops != nullptr ? *ops : systemOps_) {
+    load();
 }
 
 FileStore::FileStore(std::filesystem::path folder, DebugLog& log, FileOps* ops)
@@ -151,7 +196,8 @@ FileStore::FileStore(std::filesystem::path folder, DebugLog& log, FileOps* ops)
       path_(folder_ / kFileName),
       backupPath_(folder_ / kBackupName),
       tempPath_(folder_ / kTempName),
-      log_(log),
+      ownReport_(std::make_unique<StoreReport>(log)),
+      report_(*ownReport_),
       ops_(ops != nullptr ? *ops : systemOps_) {
     load();
 }
@@ -205,22 +251,38 @@ std::optional<std::map<std::string, std::string>> FileStore::decode(std::string_
 }
 
 FileStore::ReadResult FileStore::readFile(const std::filesystem::path& file) {
+    using State = ReadResult::State;
     ReadResult result;
     // O_NOFOLLOW: a store file that is a symbolic link is not ours, whatever it points at.
     const int fd = ops_.open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
     if (fd < 0) {
-        result.exists = errno != ENOENT;
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return result;
+        }
+        // A link (ELOOP) or a FIFO that no one writes to is not a store file; a file we
+        // may not open, or a disk that fails, says nothing about what the file holds.
+        result.error = errno;
+        result.state = errno == ELOOP || errno == ENXIO ? State::Damaged : State::Unreadable;
         return result;
     }
-    result.exists = true;
+    result.state = State::Unreadable;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::uintmax_t>(st.st_size) <= kMaxFileSize) {
+    if (ops_.fstat(fd, &st) != 0) {
+        result.error = errno;
+        ops_.close(fd);
+        return result;
+    }
+    result.state = State::Damaged;
+    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= kMaxFileSize) {
         std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
         std::size_t got = 0;
         bool ok = true;
         while (got < bytes.size()) {
             const ssize_t n = ops_.read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0) {
+                result.state = State::Unreadable;
+                result.error = errno;
+            }
             if (n <= 0) {
                 ok = false;  // a read error, or the file shrank under us
                 break;
@@ -231,13 +293,16 @@ FileStore::ReadResult FileStore::readFile(const std::filesystem::path& file) {
         char extra = 0;
         if (ok && ops_.read(fd, &extra, 1) == 0) {
             result.values = decode(bytes);
+            if (result.values) {
+                result.state = State::Intact;
+            }
         }
     }
     ops_.close(fd);
     return result;
 }
 
-void FileStore::moveAside(const std::filesystem::path& file) {
+std::string FileStore::moveAside(const std::filesystem::path& file) {
     // link + unlink rather than rename: rename would silently replace an older damaged
     // file of the same name, and a damaged file is never deleted.
     const std::string base = file.string() + ".damaged-" + timestamp();
@@ -246,49 +311,65 @@ void FileStore::moveAside(const std::filesystem::path& file) {
         if (ops_.link(file.c_str(), aside.c_str()) == 0) {
             ops_.unlink(file.c_str());
             movedAside_.emplace_back(aside);
-            std::fprintf(stderr, "wishwell: %s is damaged; it was moved to %s\n", file.c_str(),
-                         aside.c_str());
-            return;
+            return file.string() + " is damaged; it was moved to " + aside;
         }
         if (errno != EEXIST) {
             break;
         }
     }
-    std::fprintf(stderr,
-                 "wishwell: %s is damaged and could not be moved aside (%s); it is not used\n",
-                 file.c_str(), std::strerror(errno));
+    return file.string() + " is damaged and could not be moved aside (" + std::strerror(errno) +
+           "); it is not used";
 }
 
 void FileStore::load() {
+    using State = ReadResult::State;
     // A temporary file left by a save that failed or was cut short holds nothing we need.
     ops_.unlink(tempPath_.c_str());
 
+    std::string found;  // what happened to the files that could not be used
+    const auto note = [&](std::string what) {
+        report_.line("Store: " + what);
+        found += (found.empty() ? "" : "; ") + what;
+    };
     ReadResult primary = readFile(path_);
-    if (primary.values) {
+    if (primary.state == State::Intact) {
         values_ = std::move(*primary.values);
         source_ = Source::Primary;
         primaryGood_ = true;
         return;
     }
-    if (primary.exists) {
-        moveAside(path_);
+    if (primary.state == State::Damaged) {
+        note(moveAside(path_));
+    } else if (primary.state == State::Unreadable) {
+        unreadablePrimary_ =
+            path_.string() + " cannot be read (" + std::strerror(primary.error) + ")";
+        note(unreadablePrimary_ + "; it is left as it is and not replaced");
     }
+    // The player is told that the last save was damaged only when it was.
+    const StoreReason lastSaveReason =
+        primary.state == State::Unreadable ? StoreReason::UnreadableSave : StoreReason::None;
     ReadResult backup = readFile(backupPath_);
-    if (backup.values) {
+    if (backup.state == State::Intact) {
         values_ = std::move(*backup.values);
         source_ = Source::Backup;
-        if (primary.exists) {
-            std::fprintf(stderr, "wishwell: the progress was restored from the backup %s\n",
-                         backupPath_.c_str());
+        if (primary.state != State::Missing) {
+            note("the progress was restored from the backup " + backupPath_.string());
+            report_.loaded(StoreNoticeKind::UsedBackup, lastSaveReason, found);
         }
-        return;
+    } else {
+        if (backup.state == State::Damaged) {
+            note(moveAside(backupPath_));
+        } else if (backup.state == State::Unreadable) {
+            note(backupPath_.string() + " cannot be read (" + std::strerror(backup.error) +
+                 "); it is not used");
+        }
+        if (primary.state != State::Missing || backup.state != State::Missing) {
+            note("no intact saved progress in " + folder_.string() + "; the game starts fresh");
+            report_.loaded(StoreNoticeKind::StartedFresh, lastSaveReason, found);
+        }
     }
-    if (backup.exists) {
-        moveAside(backupPath_);
-    }
-    if (primary.exists || backup.exists) {
-        std::fprintf(stderr, "wishwell: no intact saved progress in %s; the game starts fresh\n",
-                     folder_.c_str());
+    if (!unreadablePrimary_.empty()) {
+        report_.notSaving(StoreReason::UnreadableSave, unreadablePrimary_);
     }
 }
 
@@ -311,7 +392,16 @@ std::vector<std::string> FileStore::keys() const {
 
 void FileStore::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    if (!unreadablePrimary_.empty()) {
+        report_.line("Store: could not save (" + unreadablePrimary_ + ")");
+        report_.notSaving(StoreReason::UnreadableSave, unreadablePrimary_);
+        lastWriteOk_ = false;
+        return;
+    }
     lastWriteOk_ = writeFile(encode(values_));
+    if (lastWriteOk_) {
+        report_.saved();
+    }
 }
 
 bool FileStore::writeFile(const std::string& bytes) {
@@ -321,8 +411,10 @@ bool FileStore::writeFile(const std::string& bytes) {
         if (dropTemp) {
             ops_.unlink(temp);
         }
-        log_.write(std::string("Store: could not save (") + step + ": " + std::strerror(saved) +
-                   "); the previous save is kept");
+        report_.line(std::string("Store: could not save (") + step + ": " + std::strerror(saved) +
+                     "); the previous save is kept");
+        report_.notSaving(reasonForErrno(saved),
+                          folder_.string() + ": " + step + ": " + std::strerror(saved));
         return false;
     };
 
@@ -386,8 +478,10 @@ bool FileStore::writeFile(const std::string& bytes) {
             return fail("folder sync", false);
         }
         primaryGood_ = true;
-        log_.write(std::string("Store: could not save (folder sync: ") + std::strerror(saved) +
-                   "); the new save is in place but may not survive a power cut");
+        report_.line(std::string("Store: could not save (folder sync: ") + std::strerror(saved) +
+                     "); the new save is in place but may not survive a power cut");
+        report_.notSaving(reasonForErrno(saved),
+                          folder_.string() + ": folder sync: " + std::strerror(saved));
         return false;
     }
     primaryGood_ = true;

@@ -1,4 +1,5 @@
-#include "platform/xdg_url_opener.h"
+// The xdg-open URL opener: spawning the child without a shell and reaping it.
+#include "os/xdg_url_opener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -2,20 +2,23 @@
 // folder, with a checksum of its content and the previous good file kept as a backup.
 // Each write replaces the file atomically (temporary file in the same folder, fsync,
 // rename, folder sync), so a crash at any instant leaves the old file or the new one,
-// never a torn one. A write that fails leaves the old file as it was and says so in the
-// debug log; the game keeps running on what it has in memory.
+// never a torn one. A write that fails leaves the old file as it was; the game keeps
+// running on what it has in memory. Everything the store has to say goes through its
+// StoreReport: debug-log lines, and the notices the player sees.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/file_ops.h"
+#include "os/file_ops.h"
 #include "platform/key_value_store.h"
+#include "platform/store_report.h"
 
 namespace ww {
 
@@ -32,15 +35,29 @@ class FileStore final : public KeyValueStore {
     // Where the values came from when the store opened.
     enum class Source { Fresh, Primary, Backup };
 
-    // Makes `folder` ready for a store: creates it (mode 0700) if it is missing, and
-    // checks that it is a real folder (not a symbolic link) that we can write in. Returns
-    // an empty text when it is fine, else what is wrong, in words for the player.
-    static std::string prepareFolder(const std::filesystem::path& folder);
+    // What a data folder allows. A folder that can't be written may still hold a save
+    // that can be read; a file, or a folder that can't be made, allows nothing.
+    struct FolderCheck {
+        bool canRead = true;
+        bool canWrite = true;
+        StoreReason reason = StoreReason::None;  // why not, when it can't be written
+        std::string problem;                     // the same in words, for the log and stderr
+    };
+
+    // Makes `folder` ready for a store: creates it (mode 0700, with its parents) if it is
+    // missing, follows it if it is a symbolic link to a folder, and tries to make a file
+    // in it, as that is the only sure test of "can we save here" (root ignores modes).
+    static FolderCheck prepareFolder(const std::filesystem::path& folder, FileOps& ops);
+    static FolderCheck prepareFolder(const std::filesystem::path& folder);
 
     // Opens the store in a prepared folder. A damaged file is moved aside under a
     // timestamped name, never deleted and never applied; the backup is used in its place,
-    // or the store starts empty when the backup is damaged too. stderr says what happened.
-    // `ops` (default: the real calls) must outlive the store.
+    // or the store starts empty when the backup is damaged too. A file that is there but
+    // cannot be read is not judged: it is left alone, and while it is there no save
+    // replaces it. The report says what happened. `report` and `ops` (default: the real
+    // calls) must outlive the store.
+    FileStore(std::filesystem::path folder, StoreReport& report, FileOps* ops = nullptr);
+    // The same with a report of its own that writes to `log`.
     FileStore(std::filesystem::path folder, DebugLog& log, FileOps* ops = nullptr);
 
     // $XDG_DATA_HOME/wishwell, else ~/.local/share/wishwell; nullopt if neither is known.
@@ -71,19 +88,22 @@ class FileStore final : public KeyValueStore {
 
   private:
     struct ReadResult {
-        bool exists = false;
+        enum class State { Missing, Intact, Damaged, Unreadable } state = State::Missing;
         std::optional<std::map<std::string, std::string>> values;
+        int error = 0;  // why it could not be read (Unreadable)
     };
     void load();
     ReadResult readFile(const std::filesystem::path& file);
-    void moveAside(const std::filesystem::path& file);
+    // Moves a damaged file aside; says what became of it.
+    std::string moveAside(const std::filesystem::path& file);
     bool writeFile(const std::string& bytes);
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
     std::filesystem::path tempPath_;
-    DebugLog& log_;
+    std::unique_ptr<StoreReport> ownReport_;
+    StoreReport& report_;
     SystemFileOps systemOps_;
     FileOps& ops_;
     std::map<std::string, std::string> values_;
@@ -93,6 +113,9 @@ class FileStore final : public KeyValueStore {
     // backup. A damaged file that could not be moved aside must never become it.
     bool primaryGood_ = false;
     bool lastWriteOk_ = true;
+    // Set when the file at path_ could not be read: saving would replace a file that may
+    // hold the player's progress, so no save is made while it is there.
+    std::string unreadablePrimary_;
 };
 
 }  // namespace ww

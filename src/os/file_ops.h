@@ -1,9 +1,10 @@
-// The handful of file-system calls the store makes, behind one small interface, so tests
-// can make any one of them fail (a full disk, an I/O error, a rename that does not take)
-// and check that the store survives it. Every call mirrors its POSIX namesake: -1 with
-// errno set on failure.
+// Every file-system call the store makes, behind one small interface, so tests can make
+// any one of them fail (a full disk, an I/O error, a rename that does not take, a folder
+// that can't be made or looked at) and check that the store survives it. Every call mirrors its
+// POSIX namesake: -1 with errno set on failure.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -25,6 +26,10 @@ class FileOps {
     virtual int unlink(const char* path) = 0;
     // Makes the folder's entries (a rename, a new link) durable: open, fsync, close.
     virtual int syncFolder(const char* path) = 0;
+    // stat follows a symbolic link, as the data folder may be one.
+    virtual int stat(const char* path, struct stat* st) = 0;
+    virtual int fstat(int fd, struct stat* st) = 0;
+    virtual int mkdir(const char* path, mode_t mode) = 0;
 };
 
 // The real calls.
@@ -39,13 +44,16 @@ class SystemFileOps final : public FileOps {
     int link(const char* existing, const char* added) override;
     int unlink(const char* path) override;
     int syncFolder(const char* path) override;
+    int stat(const char* path, struct stat* st) override;
+    int fstat(int fd, struct stat* st) override;
+    int mkdir(const char* path, mode_t mode) override;
 };
 
 // The real calls, except that the k-th call after arm() fails (and, when persistent, every
 // call after it too), each the way a failing disk makes it fail: open and link with
 // ENOSPC, a write short or with ENOSPC, fsync, close and folder sync with EIO, rename and
-// unlink with EIO. Reads never fail: the faults are the writer's. Every call is recorded
-// by name so a test can see what the store did.
+// unlink with EIO, mkdir with ENOSPC, stat and fstat with EIO. Reads never fail. Every
+// call is recorded by name so a test can see what the store did.
 class FaultyFileOps final : public FileOps {
   public:
     enum class WriteFault { Enospc, Short };
@@ -68,6 +76,9 @@ class FaultyFileOps final : public FileOps {
     int link(const char* existing, const char* added) override;
     int unlink(const char* path) override;
     int syncFolder(const char* path) override;
+    int stat(const char* path, struct stat* st) override;
+    int fstat(int fd, struct stat* st) override;
+    int mkdir(const char* path, mode_t mode) override;
 
   private:
     // Records the call; true when this one is to fail.
