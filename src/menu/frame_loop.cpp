@@ -7,6 +7,7 @@
 
 #include "menu/label_write.h"
 #include "platform/audio_source.h"
+#include "state/grid_reset.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
 
@@ -34,8 +35,6 @@ constexpr std::array<CountLabels, 5> kCountLabels{{
     {&MenuScript::CountCards_5Star, 10},
 }};
 
-constexpr int kRestingFiveStar = 6;
-constexpr int kRestingFourStar = 7;
 constexpr int kKittenReward = 40;
 
 }  // namespace
@@ -60,14 +59,7 @@ void MenuScript::resetGarantOnGrid() {
     if (!GetLootBgEndx10->isShown()) {
         return;
     }
-    // Each roll is held against the threshold as it stands, so after a reset the rest of
-    // the rolls are compared with the resting value.
-    for (int roll : randomDrop_First) {
-        if (roll <= garantFiveStar) {
-            garantFiveStar = kRestingFiveStar;
-            garantFoStar = kRestingFourStar;
-        }
-    }
+    resetThresholdsForGrid(randomDrop_First, garantFiveStar, garantFoStar);
 }
 
 void MenuScript::writeCountLabels() {

@@ -1,5 +1,5 @@
 // Restore when the controller is created, normalisation when the scene starts, save at
-// every pause.
+// every pause (and, on a store that persists, whenever a pull has been seen to its end).
 #include <string>
 
 #include "platform/debug_log.h"
@@ -63,9 +63,10 @@ void MenuScript::normaliseState() {
 }
 
 void MenuScript::saveState() {
-#define WW_SAVE_FIELD(type, name) qqxd.name = name;
-    WW_SAVE_RECORD_FIELDS(WW_SAVE_FIELD)
-#undef WW_SAVE_FIELD
+    // A pause in the middle of a pull saves it finished: every result paid for is counted,
+    // and the reveal, when the game comes back, shows the same results and counts nothing
+    // twice.
+    qqxd = finishedRecord();
     services().store.setString(std::string(kSaveKey), serialiseRecord(qqxd));
 }
 
