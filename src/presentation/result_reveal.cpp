@@ -3,8 +3,6 @@
 // name block of the current result has come in.
 #include <array>
 
-#include "platform/key_value_store.h"
-#include "platform/services.h"
 #include "state/menu_script.h"
 
 namespace ww {
@@ -93,11 +91,8 @@ void MenuScript::CloseOneSummon() {
         // Every result of the pull is in the player's hands now; draws read ahead for it
         // are spent or stale.
         heldDraws_.clear();
-        // A crash from here on loses nothing. A store that keeps nothing beyond the run
-        // gains nothing from a save, and simulations close millions of pulls.
-        if (services().store.persists()) {
-            saveState();
-        }
+        // A crash from here on loses nothing.
+        saveAtPullEnd();
     }
 }
 

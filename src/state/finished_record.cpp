@@ -77,7 +77,8 @@ class MenuScript::LookAhead {
     MenuScript& menu_;
 };
 
-MenuScript::QQXDave MenuScript::finishedRecord() {
+MenuScript::QQXDave MenuScript::finishedRecord(bool& countedAhead) {
+    countedAhead = false;
     QQXDave record{};
     fill(record, *this);
     const bool gridShown = GetLootBgEndx10->isShown();
@@ -92,6 +93,7 @@ MenuScript::QQXDave MenuScript::finishedRecord() {
                 }
             }
             fill(record, *this);
+            countedAhead = true;
         } catch (const std::exception& e) {
             // Only a state no pull leaves (a script's) gets here; the save still happens.
             services().log.write(std::string("QQXD: the pull on show could not be read ahead (") +

@@ -145,11 +145,16 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     // ---- state/ -----------------------------------------------------------------------
     void restoreState();
     void normaliseState();
-    // Saves what the player has once the pull on show, if any, has been seen to its end.
+    // Saves what the player has once the pull on show, if any, has been seen to its end,
+    // and has the result listener save what it keeps beside the record.
     void saveState();
+    // saveState as a pull ends, on a store that outlives the run: the record and what is
+    // kept beside it leave in one write, as at a pause.
+    void saveAtPullEnd();
     // The record of that state. The state and the screen are left as they were; the
     // results still to come are drawn now and kept for the reveal that shows them.
-    [[nodiscard]] QQXDave finishedRecord();
+    // `countedAhead`: the record holds results read ahead.
+    [[nodiscard]] QQXDave finishedRecord(bool& countedAhead);
     class LookAhead;
 
     // ---- menu/ ------------------------------------------------------------------------

@@ -276,16 +276,22 @@ TEST(SaveAtPullEnd, TheClosedResultAndTheGridAreSavedAsAPauseWouldSaveThem) {
 }
 
 TEST(SaveAtPullEnd, AStoreKeptInMemoryIsNotWrittenBeforeThePause) {
-    Player p(2);
-    const auto& store = dynamic_cast<const MemoryStore&>(p.game().store());
-    const int writes = store.writes();
-    p.pressOne(0);
-    p.finish();
-    p.pressTen();
-    p.finish();
-    EXPECT_EQ(store.writes(), writes);
-    p.game().pause();
-    EXPECT_EQ(store.writes(), writes + 1);
+    // The pause writes the record, and the history beside it when the game keeps one.
+    for (bool keepHistory : {false, true}) {
+        SCOPED_TRACE("history kept: " + std::to_string(keepHistory));
+        HeadlessOptions options;
+        options.settings.keepHistory = keepHistory;
+        Player p(2, options);
+        const auto& store = dynamic_cast<const MemoryStore&>(p.game().store());
+        const int writes = store.writes();
+        p.pressOne(0);
+        p.finish();
+        p.pressTen();
+        p.finish();
+        EXPECT_EQ(store.writes(), writes);
+        p.game().pause();
+        EXPECT_EQ(store.writes(), writes + (keepHistory ? 2 : 1));
+    }
 }
 
 // The whole story through the game binary on a real data folder: a pause after two
