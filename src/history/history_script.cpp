@@ -58,11 +58,7 @@ void HistoryScript::onRecordSaved(bool countedAhead) {
     if (!ahead_.empty()) {
         // The record counts the pull to its end; the history written beside it holds the
         // same results, while the history kept here waits for the reveal to show them.
-        PullHistory finished = history_;
-        for (const PullResult& r : ahead_) {
-            finished.add(r);
-        }
-        store.setString(PullHistory::kStoreKey, finished.serialise());
+        store.setString(PullHistory::kStoreKey, history_.serialiseWith(ahead_));
         written_.assign(ahead_.begin(), ahead_.end());
         ahead_.clear();
         dirty_ = false;
