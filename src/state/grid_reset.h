@@ -5,18 +5,17 @@
 
 #include <array>
 
-namespace ww {
+#include "warp/roll_classifier.h"
 
-inline constexpr int kRestingFiveStar = 6;
-inline constexpr int kRestingFourStar = 7;
+namespace ww {
 
 // Each roll of the batch is held against the five-star threshold as it stands, so after a
 // reset the remaining rolls meet the resting value. Applying it again changes nothing.
 inline void resetThresholdsForGrid(const std::array<int, 10>& rolls, int& fiveStar, int& fourStar) {
     for (int roll : rolls) {
-        if (roll <= fiveStar) {
-            fiveStar = kRestingFiveStar;
-            fourStar = kRestingFourStar;
+        if (roll::isFiveStar(roll, fiveStar)) {
+            fiveStar = roll::kRestFive;
+            fourStar = roll::kRestFour;
         }
     }
 }
