@@ -176,7 +176,6 @@ void buildPityPanel(SceneKit& kit, MenuScript& menu, SceneObject& screen) {
     panel.add<Image>(kit.sprite("panel"));
     PityLine& line = panel.add<PityLine>();
     line.PityPanel = &panel;
-    line.Menu = &menu;
     line.PityText = &kit.label("PityText", &panel, {70.0F, 652.0F, 690.0F, 186.0F}, {},
                                lineStyle(30.0F, TextAlign::Left));
     line.OddsButtonText = &captioned(kit, "OddsButton", panel, {780.0F, 670.0F, 230.0F, 150.0F},
@@ -191,7 +190,6 @@ void buildOddsScreen(SceneKit& kit, MenuScript& menu) {
     kit.image("OddsFrame", &screen, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 24.0F}, "panel");
     OddsScript& odds = screen.add<OddsScript>();
     odds.Odds_Bg = &screen;
-    odds.Menu = &menu;
     odds.TitleText =
         &kit.label("OddsTitle", &screen, {140.0F, 34.0F, 800.0F, 78.0F}, {}, titleStyle());
     odds.WishText = &kit.label("OddsWishText", &screen, {140.0F, 112.0F, 800.0F, 48.0F}, {},

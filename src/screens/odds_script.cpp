@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/item_names.h"
+#include "screens/main_camera.h"
 #include "screens/odds_words.h"
 #include "screens/tab_colours.h"
 #include "screens/wish_on_show.h"
@@ -52,22 +53,23 @@ double shareOf(const std::vector<odds::ItemShare>& items, content::ItemClass ite
 }  // namespace
 
 void OddsScript::onFrame() {
-    if (!Odds_Bg->isShown() || !isLanguage(Menu->language)) {
+    if (!Odds_Bg->isShown()) {
         return;
     }
-    const int wish = wishOnShow(*Menu);
+    const MenuScript& menu = mainCameraMenu(scene());
+    const int wish = wishOnShow(menu);
+    if (wish == 0 || !isLanguage(menu.language)) {
+        return;
+    }
     if (wish == 0) {
         return;
     }
     const Source source{.wish = wish,
-                        .state = {.garantFiveStar = Menu->garantFiveStar,
-                                  .garantFoStar = Menu->garantFoStar,
-                                  .wishPulls = Menu->*wishRow(wish).pulls}};
-    const Reading reading{.source = source,
-                          .language = Menu->language,
-                          .mode = mode_,
-                          .unit = unit_,
-                          .count = count_};
+                        .state = {.garantFiveStar = menu.garantFiveStar,
+                                  .garantFoStar = menu.garantFoStar,
+                                  .wishPulls = menu.*wishRow(wish).pulls}};
+    const Reading reading{
+        .source = source, .language = menu.language, .mode = mode_, .unit = unit_, .count = count_};
     if (shown_ == reading) {
         return;
     }

@@ -2,8 +2,8 @@
 // wish on show and the pity the player is at: the next pull's chances, a table and a chart
 // of the chance of a five-star and of the featured item within N pulls, the featured and
 // rate-up items with their shares, and a calculator for a number of pulls or passes, in
-// single pulls or ten-pulls. It only reads the main controller, and works the odds out
-// again only when the wish or its pity has changed.
+// single pulls or ten-pulls. It only reads the main controller (found on "Main Camera"
+// every frame), and works the odds out again only when the wish or its pity has changed.
 #pragma once
 
 #include <array>
@@ -20,8 +20,6 @@
 #include "platform/text_label.h"
 
 namespace ww {
-
-class MenuScript;
 
 class OddsScript final : public Controller {
   public:
@@ -43,7 +41,6 @@ class OddsScript final : public Controller {
     // ---- scene references, bound by the scene builder ---------------------------------
     SceneObject* Odds_Bg = nullptr;
     SceneObject* OddsBody = nullptr;  // every figure; hidden when the pity is not modelled
-    const MenuScript* Menu = nullptr;
     TextLabel* TitleText = nullptr;
     TextLabel* WishText = nullptr;
     TextLabel* NotModelledText = nullptr;

@@ -3,6 +3,7 @@
 #include "screens/pity_line.h"
 
 #include "odds/pity_outlook.h"
+#include "screens/main_camera.h"
 #include "screens/odds_words.h"
 #include "screens/wish_on_show.h"
 #include "state/menu_script.h"
@@ -18,8 +19,9 @@ bool isLanguage(int language) {
 }  // namespace
 
 void PityLine::onFrame() {
-    const int wish = wishOnShow(*Menu);
-    if (wish == 0 || !isLanguage(Menu->language)) {
+    const MenuScript& menu = mainCameraMenu(scene());
+    const int wish = wishOnShow(menu);
+    if (wish == 0 || !isLanguage(menu.language)) {
         // Nothing to tell yet: the menu shows no wish before a language is chosen.
         PityPanel->setShown(false);
         shown_.reset();
@@ -27,10 +29,10 @@ void PityLine::onFrame() {
     }
     PityPanel->setShown(true);
     const Reading reading{.wish = wish,
-                          .state = {.garantFiveStar = Menu->garantFiveStar,
-                                    .garantFoStar = Menu->garantFoStar,
-                                    .wishPulls = Menu->*wishRow(wish).pulls},
-                          .language = Menu->language};
+                          .state = {.garantFiveStar = menu.garantFiveStar,
+                                    .garantFoStar = menu.garantFoStar,
+                                    .wishPulls = menu.*wishRow(wish).pulls},
+                          .language = menu.language};
     if (shown_ == reading) {
         return;
     }

@@ -1,6 +1,7 @@
 // The pity in plain words on the menu, for the wish on show: the next pull's chance of a
 // five-star and how it grows with each pull that misses, and on the wish with the
-// five-star guarantee how many ten-pulls bring it. It only reads the main controller.
+// five-star guarantee how many ten-pulls bring it. It only reads the main controller, which
+// it finds on "Main Camera" every frame.
 #pragma once
 
 #include <optional>
@@ -13,15 +14,12 @@
 
 namespace ww {
 
-class MenuScript;
-
 class PityLine final : public Controller {
   public:
     // ---- scene references, bound by the scene builder ---------------------------------
     SceneObject* PityPanel = nullptr;  // the plate with the words and the odds button
     TextLabel* PityText = nullptr;
     TextLabel* OddsButtonText = nullptr;
-    const MenuScript* Menu = nullptr;
 
     // Every frame: the panel follows the wish on show and its pity. The words are worked
     // out again only when what they read has changed (a pull, another wish, a language),
