@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/float_text.h"
 #include "platform/string_hash.h"
 #include "state/record_readers.h"
 
@@ -46,8 +47,7 @@ void appendValue(std::string& out, float v) {
         v = 0.0F;
     }
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, end);
+    out.append(buf, writeShortest(buf, buf + sizeof buf, v));
 }
 
 struct FieldSlot {
@@ -392,7 +392,7 @@ class FlatReader {
         }
         if (isFloat) {
             double d = 0.0;
-            const auto [ptr, ec] = std::from_chars(start, p_, d);
+            const auto [ptr, ec] = readNumber(start, p_, d);
             if (ec != std::errc() || ptr != p_ || !std::isfinite(d)) {
                 return false;
             }
