@@ -1,0 +1,19 @@
+// What the browser tests read of a running game: the controller's fields and the store's
+// counters as JSON, where an object can be tapped, and the headless script runner.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ww::web {
+
+class WebGame;
+
+[[nodiscard]] std::string probe(WebGame& game);
+// {"x":..,"y":..} in canvas pixels at a visible part of the object that takes the tap, or
+// "null".
+[[nodiscard]] std::string tapPoint(WebGame& game, std::string_view name);
+[[nodiscard]] std::string runScript(std::string_view script, std::uint64_t seed);
+
+}  // namespace ww::web
