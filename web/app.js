@@ -474,6 +474,24 @@
       return { x: r.left + (p.x * r.width) / canvas.width, y: r.top + (p.y * r.height) / canvas.height };
     },
     runScript: (script, seed = 1) => withString(script, (ptr) => JSON.parse(text(game._ww_run_script(ptr, seed)))),
+    rect: (name) => withString(name, (ptr) => JSON.parse(text(game._ww_object_rect(ptr)))),
+    queueRoll(value) {
+      game._ww_queue_roll(value);
+    },
+    setShown(name, shown) {
+      const ok = withString(name, (ptr) => game._ww_set_shown(ptr, shown ? 1 : 0));
+      wake();
+      return ok === 1;
+    },
+    // The canvas's pixels in a rectangle of canvas pixels, as RGBA bytes.
+    pixels: (x, y, w, h) => ctx.getImageData(x, y, w, h).data,
+    canvasSize: () => ({ width: canvas.width, height: canvas.height }),
+    // A public field of the game set as a headless script's `set FIELD VALUE` does.
+    set(name, value) {
+      const ok = withString(name, (n) => withString(String(value), (v) => game._ww_set_field(n, v)));
+      wake();
+      return ok === 1;
+    },
     onSaved: null,
   };
   globalThis.wishwell = wishwell;

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 #include <variant>
 
 #include "desktop/input_mapper.h"
@@ -74,6 +75,48 @@ std::string tapPoint(WebGame& game, std::string_view name) {
         }
     }
     return "null";
+}
+
+std::string objectRect(WebGame& game, std::string_view name) {
+    SceneObject* o = game.scene().find(name);
+    if (o == nullptr) {
+        return "null";
+    }
+    const Rect& r = o->rect();
+    const CanvasView& v = game.renderer().view();
+    return Json{{"x", v.x + r.x * v.scale},
+                {"y", v.y + r.y * v.scale},
+                {"w", r.w * v.scale},
+                {"h", r.h * v.scale},
+                {"visible", o->isVisible()}}
+        .dump();
+}
+
+bool setField(WebGame& game, std::string_view name, std::string_view value) {
+    for (const auto& field : MenuScript::stateFields()) {
+        if (field.name != name || !field.isPublic) {
+            continue;
+        }
+        MenuScript& menu = game.menu();
+        try {
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_reference_t<decltype(menu.*member)>;
+                    if constexpr (std::is_same_v<T, int>) {
+                        menu.*member = parseInt(value);
+                    } else if constexpr (std::is_same_v<T, bool>) {
+                        menu.*member = parseBool(value);
+                    } else {
+                        menu.*member = parseFloat(value);
+                    }
+                },
+                field.ref);
+        } catch (const ScriptError&) {
+            return false;
+        }
+        return true;
+    }
+    return false;
 }
 
 std::string runScript(std::string_view script, std::uint64_t seed) {

@@ -14,6 +14,10 @@ class WebGame;
 // {"x":..,"y":..} in canvas pixels at a visible part of the object that takes the tap, or
 // "null".
 [[nodiscard]] std::string tapPoint(WebGame& game, std::string_view name);
+// The canvas rectangle of an object, {"x","y","w","h","visible"}, or "null".
+[[nodiscard]] std::string objectRect(WebGame& game, std::string_view name);
+// A public field of the main controller set as a script's `set FIELD VALUE` does.
+bool setField(WebGame& game, std::string_view name, std::string_view value);
 [[nodiscard]] std::string runScript(std::string_view script, std::uint64_t seed);
 
 }  // namespace ww::web

@@ -84,6 +84,11 @@ int WebGame::frame(double seconds, int width, int height) {
     return std::max(1, static_cast<int>(std::ceil((due - clock_.now()) * 1000.0)));
 }
 
+void WebGame::redraw() {
+    renderer_.draw(buildDrawList(scene_), width_, height_);
+    ++framesDrawn_;
+}
+
 void WebGame::pointer(int type, float x, float y) {
     DriverEvent e;
     e.type = type == 0   ? DriverEvent::Type::PointerDown

@@ -67,8 +67,12 @@ class WebGame {
     void pause();
     void resume();
     void audioStarted() { audio_.start(); }
+    // Draws the scene as it stands, without a frame (the controllers do not run): what a
+    // test that changed the scene by hand looks at.
+    void redraw();
     void storeWritten(int sequence, bool ok) { store_.written(sequence, ok); }
 
+    [[nodiscard]] ScriptedRandom& random() { return random_; }
     [[nodiscard]] Scene& scene() { return scene_; }
     [[nodiscard]] MenuScript& menu() const { return *menu_; }
     [[nodiscard]] DebugLog& log() { return log_; }
@@ -81,7 +85,7 @@ class WebGame {
   private:
     DebugLog log_;
     WebStore store_;
-    SeededRandom random_;
+    ScriptedRandom random_;  // the seeded draws, unless a test queued values first
     PageUrlOpener urls_;
     RuntimePlatform runtime_;
     Clock clock_;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "web/test_probe.h"
 #include "web/web_game.h"
 
@@ -97,6 +99,33 @@ EMSCRIPTEN_KEEPALIVE const char* ww_probe() {
 
 EMSCRIPTEN_KEEPALIVE const char* ww_tap_point(const char* name) {
     return hand(game ? ww::web::tapPoint(*game, name) : "null");
+}
+
+EMSCRIPTEN_KEEPALIVE int ww_set_field(const char* name, const char* value) {
+    return game && ww::web::setField(*game, name, value) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ww_object_rect(const char* name) {
+    return hand(game ? ww::web::objectRect(*game, name) : "null");
+}
+
+// The next random draws answer these values first, as a script's `rolls`.
+EMSCRIPTEN_KEEPALIVE void ww_queue_roll(int value) {
+    if (game) {
+        game->random().queue(value);
+    }
+}
+
+// Shows or hides an object, as a script's `show` and `hide`, and draws the scene so at
+// once, before any controller runs again; 0 when there is no such object.
+EMSCRIPTEN_KEEPALIVE int ww_set_shown(const char* name, int shown) {
+    ww::SceneObject* o = game ? game->scene().find(name) : nullptr;
+    if (o == nullptr) {
+        return 0;
+    }
+    o->setShown(shown != 0);
+    game->redraw();
+    return 1;
 }
 
 // Runs a headless script (the command line's --headless --script) on virtual time with
