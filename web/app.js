@@ -492,6 +492,13 @@
       wake();
       return ok === 1;
     },
+    // The pause the page gets when it is hidden, without hiding it: the game saves. The
+    // reliability test saves this way as fast as it can while it kills the browser.
+    save() {
+      game._ww_resume();
+      game._ww_pause();
+      return JSON.parse(text(game._ww_probe())).store.sent;
+    },
     onSaved: null,
   };
   globalThis.wishwell = wishwell;
@@ -533,6 +540,13 @@
   });
 
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}));
+    // Registered once the page has loaded; the one request it makes asks whether a new
+    // version is out (offline it fails quietly and the cached one plays).
+    window.addEventListener("load", () =>
+      navigator.serviceWorker
+        .register("sw.js")
+        .then((reg) => reg.update())
+        .catch(() => {}),
+    );
   }
 })();

@@ -40,6 +40,8 @@ std::string probe(WebGame& game) {
                     {"damaged", s.damaged()},
                     {"available", s.available()},
                     {"QQXD", s.getString("QQXD", "")}};
+    const CanvasView& v = game.renderer().view();
+    out["view"] = {{"scale", v.scale}, {"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
     const CanvasStats& st = game.renderer().stats();
     out["draw"] = {{"framesRun", game.framesRun()},
                    {"framesDrawn", game.framesDrawn()},

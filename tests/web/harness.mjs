@@ -44,10 +44,11 @@ export async function closeBrowser(browser) {
   if (browser.ownProfile) rmSync(browser.profileDir, { recursive: true, force: true });
 }
 
-// A page of the size of a phone, by touch or by mouse. Touch is set before the page loads:
+// A page of the size of a phone, by touch or by mouse, in a context of its own (its own
+// storage and service worker) unless one is given. Touch is set before the page loads:
 // changing it later reloads the page.
-export async function openGame(browser, url, { width = 405, height = 720, dpr = 2, touch = false } = {}) {
-  const page = await browser.newPage();
+export async function openGame(browser, url, { width = 405, height = 720, dpr = 2, touch = false, context = null } = {}) {
+  const page = await (context || (await browser.createBrowserContext())).newPage();
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   page.on("console", (m) => {

@@ -55,7 +55,8 @@ export async function serve(root, { host = "127.0.0.1", port = 0 } = {}) {
       return;
     }
     try {
-      if (!(await stat(file)).isFile()) throw new Error("not a file");
+      const info = await stat(file);
+      if (!info.isFile()) throw new Error("not a file");
       let body = await readFile(file);
       const ext = extname(file);
       const headers = {
@@ -64,7 +65,8 @@ export async function serve(root, { host = "127.0.0.1", port = 0 } = {}) {
         "X-Content-Type-Options": "nosniff",
       };
       if (COMPRESSIBLE.has(ext) && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
-        const key = `${file}:${body.length}`;
+        // Keyed by the file's time and size too: a rebuilt file is compressed again.
+        const key = `${file}:${info.mtimeMs}:${info.size}`;
         if (!gzipped.has(key)) gzipped.set(key, gzipSync(body, { level: 9 }));
         body = gzipped.get(key);
         headers["Content-Encoding"] = "gzip";
