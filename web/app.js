@@ -15,7 +15,7 @@
   const tinted = new Map(); // id -> Map(tint -> canvas)
   const clipCanvas = document.createElement("canvas");
   let chars = null; // every character the shipped fonts have
-  const stats = { framesDrawn: 0, missingGlyphs: 0, lastDrawMs: 0, firstFrameAt: 0 };
+  const stats = { framesDrawn: 0, missingGlyphs: 0, lastDrawMs: 0, firstFrameAt: 0, frameTimes: null };
   let frameMissing = 0;
   let drawStart = 0;
   let currentFont = "";
@@ -349,7 +349,10 @@
     framePending = false;
     clearTimeout(timer);
     timer = 0;
-    const next = game._ww_frame((performance.now() - startedAt) / 1000, canvas.width, canvas.height);
+    const began = performance.now();
+    const next = game._ww_frame((began - startedAt) / 1000, canvas.width, canvas.height);
+    // Main-thread time of the whole frame (game, drawing, page), kept while measured.
+    if (stats.frameTimes) stats.frameTimes.push(performance.now() - began);
     if (next === 0) wake();
     else if (next > 0) timer = setTimeout(wake, next);
   }
@@ -486,6 +489,7 @@
     // The canvas's pixels in a rectangle of canvas pixels, as RGBA bytes.
     pixels: (x, y, w, h) => ctx.getImageData(x, y, w, h).data,
     canvasSize: () => ({ width: canvas.width, height: canvas.height }),
+    wasmBytes: () => game.HEAPU8.length,
     // A public field of the game set as a headless script's `set FIELD VALUE` does.
     set(name, value) {
       const ok = withString(name, (n) => withString(String(value), (v) => game._ww_set_field(n, v)));
@@ -516,7 +520,11 @@
       storage.db = db;
       return db ? await storage.read() : null;
     });
-    const [module, found] = await Promise.all([createWishwell(), stored, fonts]);
+    const [module, found] = await Promise.all([
+      createWishwell().then((m) => (performance.mark("wishwell-module"), m)),
+      stored.then((f) => (performance.mark("wishwell-storage"), f)),
+      fonts.then(() => performance.mark("wishwell-fonts")),
+    ]);
     game = module;
     const seed = crypto.getRandomValues(new Uint32Array(2));
     const available = storage.db !== null && found !== null;
@@ -530,6 +538,7 @@
       storage.lastGood = source === 1 ? found.primary : source === 2 ? found.backup : null;
       if (damaged) storage.setAside(damaged, found);
     }
+    performance.mark("wishwell-booted");
     wishwell.ready = true;
     followPixelRatio();
   }

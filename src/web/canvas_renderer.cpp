@@ -61,7 +61,10 @@ void CanvasRenderer::draw(const DrawList& list, int width, int height) {
     stats_.clipFramesPainted = 0;
     stats_.textsFitted = 0;
     ww_host_begin(view_.width, view_.height);
-    for (const DrawItem& item : list.items) {
+    const std::size_t first = firstShown(list);
+    stats_.itemsHidden = static_cast<int>(first);
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         switch (item.kind) {
             case DrawKind::Picture:
                 drawPicture(item);
@@ -81,6 +84,61 @@ void CanvasRenderer::draw(const DrawList& list, int width, int height) {
     trim();
 }
 
+std::size_t CanvasRenderer::firstShown(const DrawList& list) {
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        const Rect& r = item.rect;
+        const bool covers = r.x <= 0.0F && r.y <= 0.0F && r.x + r.w >= kReferenceWidth &&
+                            r.y + r.h >= kReferenceHeight && item.tint.a >= 1.0F;
+        if (!covers) {
+            continue;
+        }
+        // Clip frames are painted opaque; a picture is known once painted (it is drawn
+        // anyway).
+        if (item.kind == DrawKind::ClipFrame ||
+            (item.kind == DrawKind::Picture && item.sprite != nullptr && pictureFor(item).opaque)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+CanvasRenderer::Picture& CanvasRenderer::pictureFor(const DrawItem& item) {
+    // A picture at rest is painted at the size it covers (never above its natural size),
+    // so the browser copies it pixel for pixel; a moving one at its natural size.
+    const content::Size natural = content::preferredSize(item.sprite->name());
+    int pw = natural.width;
+    int ph = natural.height;
+    if (item.settled) {
+        pw = std::clamp(static_cast<int>(std::lround(item.rect.w * view_.scale)), 1, natural.width);
+        ph =
+            std::clamp(static_cast<int>(std::lround(item.rect.h * view_.scale)), 1, natural.height);
+    }
+    std::string key = item.sprite->name();
+    key += '@';
+    key += std::to_string(pw);
+    key += 'x';
+    key += std::to_string(ph);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        const content::Picture pic = content::paintSprite(item.sprite->name(), pw, ph);
+        Picture p{nextId_++, pic.width, pic.height, true, frame_};
+        for (std::size_t a = 3; a < pic.rgba.size(); a += 4) {
+            if (pic.rgba[a] != 255) {
+                p.opaque = false;
+                break;
+            }
+        }
+        ww_host_define_image(p.id, pic.rgba.data(), pic.width, pic.height);
+        stats_.imageBytes +=
+            static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height) * 4U;
+        ++stats_.picturesPainted;
+        it = pictures_.emplace(std::move(key), p).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
 void CanvasRenderer::drawPicture(const DrawItem& item) {
     if (item.sprite == nullptr || item.tint.a <= 0.0F) {
         return;
@@ -93,33 +151,8 @@ void CanvasRenderer::drawPicture(const DrawItem& item) {
     if (!onCanvas(view_, x, y, w, h)) {
         return;
     }
-    // A picture at rest is painted at the size it covers (never above its natural size),
-    // so the browser copies it pixel for pixel; a moving one at its natural size.
-    const content::Size natural = content::preferredSize(item.sprite->name());
-    int pw = natural.width;
-    int ph = natural.height;
-    if (item.settled) {
-        pw = std::clamp(static_cast<int>(std::lround(w)), 1, natural.width);
-        ph = std::clamp(static_cast<int>(std::lround(h)), 1, natural.height);
-    }
-    std::string key = item.sprite->name();
-    key += '@';
-    key += std::to_string(pw);
-    key += 'x';
-    key += std::to_string(ph);
-    auto it = pictures_.find(key);
-    if (it == pictures_.end()) {
-        const content::Picture pic = content::paintSprite(item.sprite->name(), pw, ph);
-        Picture p{nextId_++, pic.width, pic.height, frame_};
-        ww_host_define_image(p.id, pic.rgba.data(), pic.width, pic.height);
-        stats_.imageBytes +=
-            static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height) * 4U;
-        ++stats_.picturesPainted;
-        it = pictures_.emplace(std::move(key), p).first;
-    }
-    it->second.lastUsed = frame_;
-    ww_host_draw_image(it->second.id, x, y, w, h, item.tint.r, item.tint.g, item.tint.b,
-                       item.tint.a);
+    const Picture& p = pictureFor(item);
+    ww_host_draw_image(p.id, x, y, w, h, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
     ++stats_.itemsDrawn;
 }
 

@@ -18,6 +18,7 @@ struct CanvasStats {
     int picturesPainted = 0;  // in the last frame
     int clipFramesPainted = 0;
     int textsFitted = 0;
+    int itemsHidden = 0;         // under an opaque cover, not drawn
     std::size_t imageBytes = 0;  // pictures the page keeps
 };
 
@@ -52,6 +53,7 @@ class CanvasRenderer {
         int id = 0;
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel fully opaque: it hides what lies under it
         std::uint64_t lastUsed = 0;
     };
     struct Text {
@@ -62,6 +64,10 @@ class CanvasRenderer {
         std::uint64_t lastUsed = 0;
     };
 
+    // The first item worth drawing: nothing under an opaque picture or clip frame that
+    // covers the whole layout shows.
+    std::size_t firstShown(const DrawList& list);
+    Picture& pictureFor(const DrawItem& item);
     void drawPicture(const DrawItem& item);
     void drawClip(const DrawItem& item);
     void drawSlider(const DrawItem& item);

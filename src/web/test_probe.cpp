@@ -41,7 +41,8 @@ std::string probe(WebGame& game) {
                     {"available", s.available()},
                     {"QQXD", s.getString("QQXD", "")}};
     const CanvasView& v = game.renderer().view();
-    out["view"] = {{"scale", v.scale}, {"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
+    out["view"] = {
+        {"scale", v.scale}, {"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
     const CanvasStats& st = game.renderer().stats();
     out["draw"] = {{"framesRun", game.framesRun()},
                    {"framesDrawn", game.framesDrawn()},

@@ -1,7 +1,7 @@
 // What every browser test shares: the site served on 127.0.0.1, Debian's chromium through
 // puppeteer-core, the game's probe, taps at a control's visible part by mouse or by touch,
 // waits on the game's state and screenshot checks.
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -11,6 +11,11 @@ import { serve } from "../../tools/web/serve.mjs";
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const SITE = process.env.WISHWELL_SITE || join(ROOT, "build-web/site");
 export const SHOTS = process.env.WISHWELL_WEB_SHOTS_DIR || null;
+
+// How many entries the service worker keeps: every file of the site but itself, and "./".
+export function siteEntries(root = SITE) {
+  return readdirSync(root, { recursive: true, withFileTypes: true }).filter((e) => e.isFile() && e.name !== "sw.js").length + 1;
+}
 
 export function serveSite(root = SITE) {
   return serve(root, { host: "127.0.0.1", port: 0 });

@@ -6,17 +6,18 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { closeBrowser, launch, openGame, probe, ready, serveSite, SITE, tap } from "./harness.mjs";
+import { closeBrowser, launch, openGame, probe, ready, serveSite, SITE, siteEntries, tap } from "./harness.mjs";
 
-async function offlineReady(page) {
+async function offlineReady(page, count = siteEntries()) {
   await page.waitForFunction(
-    async () => {
+    async (count) => {
       if (!navigator.serviceWorker.controller) return false;
       const names = await caches.keys();
       if (names.length !== 1) return false;
-      return (await (await caches.open(names[0])).keys()).length > 20;
+      return (await (await caches.open(names[0])).keys()).length >= count;
     },
     { timeout: 20000, polling: 100 },
+    count,
   );
   return page.evaluate(() => caches.keys());
 }
@@ -49,7 +50,7 @@ test("a new version installs its own cache and removes the old one", async () =>
   const browser = await launch();
   try {
     const page = await openGame(browser, server.url);
-    const [first] = await offlineReady(page);
+    const [first] = await offlineReady(page, siteEntries(copy));
     const worker = readFileSync(join(copy, "sw.js"), "utf8");
     const version = worker.match(/const VERSION = "([0-9a-f]+)"/)[1];
     assert.equal(first, `wishwell-${version}`);

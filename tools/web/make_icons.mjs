@@ -4,7 +4,9 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { deflateSync } from "node:zlib";
 
-export const ICON_SIZES = [48, 72, 96, 144, 180, 192, 256, 512];
+// What launchers and stores ask for: a favicon, the home-screen size of iOS (180), and the
+// manifest's 192 and 512; each also as a maskable icon for launchers that cut their own shape.
+export const ICON_SIZES = [48, 180, 192, 512];
 
 const crcTable = new Uint32Array(256).map((_, n) => {
   let c = n;

@@ -57,12 +57,20 @@ export async function serve(root, { host = "127.0.0.1", port = 0 } = {}) {
     try {
       const info = await stat(file);
       if (!info.isFile()) throw new Error("not a file");
+      // Revalidation answers 304 for an unchanged file, as static hosts do: the service
+      // worker's install then costs almost nothing after the first load.
+      const etag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      if (req.headers["if-none-match"] === etag) {
+        count(304, { ETag: etag, "Cache-Control": "no-cache" }, null);
+        return;
+      }
       let body = await readFile(file);
       const ext = extname(file);
       const headers = {
         "Content-Type": TYPES[ext] || "application/octet-stream",
         "Cache-Control": "no-cache",
         "X-Content-Type-Options": "nosniff",
+        ETag: etag,
       };
       if (COMPRESSIBLE.has(ext) && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
         // Keyed by the file's time and size too: a rebuilt file is compressed again.
