@@ -4,10 +4,6 @@
 # Debian's own python, where python3-fonttools and python3-brotli are installed.
 set(Python3_EXECUTABLE /usr/bin/python3)
 
-# The draw list and the input mapping are shared with the desktop and need neither SDL
-# nor the browser.
-set(WISHWELL_VIEW_SOURCES ${PROJECT_SOURCE_DIR}/src/desktop/draw_list.cpp
-                          ${PROJECT_SOURCE_DIR}/src/desktop/input_mapper.cpp)
 file(GLOB WISHWELL_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/web/*.cpp)
 
 set(WISHWELL_WEB_LINK_FLAGS
@@ -18,14 +14,16 @@ set(WISHWELL_WEB_LINK_FLAGS
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   --js-library ${PROJECT_SOURCE_DIR}/src/web/host_library.js)
 
-add_executable(wishwell_web ${WISHWELL_WEB_SOURCES} ${WISHWELL_VIEW_SOURCES})
-target_link_libraries(wishwell_web PRIVATE wishwell_core)
+add_executable(wishwell_web ${WISHWELL_WEB_SOURCES})
+target_link_libraries(wishwell_web PRIVATE wishwell_view wishwell_core)
 target_link_options(wishwell_web PRIVATE ${WISHWELL_WEB_LINK_FLAGS})
 set_target_properties(wishwell_web PROPERTIES OUTPUT_NAME wishwell SUFFIX .js
   LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/web/host_library.js)
 
-# Paints the app icons from the game's own art, run by node at build time.
-add_executable(wishwell_icon_painter ${PROJECT_SOURCE_DIR}/tools/web/icon_painter.cpp)
+# Paints the app icons (the desktop package's application icon), run by node at build time.
+add_executable(wishwell_icon_painter ${PROJECT_SOURCE_DIR}/tools/web/icon_painter.cpp
+  ${PROJECT_SOURCE_DIR}/tools/icon_painter/app_icon.cpp)
+target_include_directories(wishwell_icon_painter PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(wishwell_icon_painter PRIVATE wishwell_core)
 target_link_options(wishwell_icon_painter PRIVATE -sENVIRONMENT=node -sNODERAWFS=1
   -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)

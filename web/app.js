@@ -157,6 +157,7 @@
       // Only web links leave the page, in a new tab that gets no handle on this one.
       if (/^https?:\/\//i.test(url)) window.open(url, "_blank", "noopener,noreferrer");
     },
+    // Only for a page that cannot start the game; the game's own notices are drawn by it.
     notice(text) {
       noticeBox.textContent = text;
       noticeBox.classList.add("shown");
@@ -327,7 +328,8 @@
           game._ww_store_written(sequence, 1);
           if (wishwell.onSaved) wishwell.onSaved(sequence);
         };
-        tx.onerror = tx.onabort = () => game._ww_store_written(sequence, 0);
+        tx.onerror = tx.onabort = () =>
+          game._ww_store_written(sequence, tx.error && tx.error.name === "QuotaExceededError" ? 2 : 0);
       } catch (e) {
         game._ww_store_written(sequence, 0);
       }

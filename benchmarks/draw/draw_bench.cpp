@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/draw_list.h"
+#include "view/draw_list.h"
 #include "desktop/font_chain.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_system.h"

@@ -1,4 +1,6 @@
 // build/wishwell: the game, its headless script runner and its tools.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -9,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/odds_command.h"
 #include "app/options.h"
 #include "app/simulate.h"
 #include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
+#include "history/backup_command.h"
+#include "os/file_ops.h"
+#include "platform/wall_clock.h"
 
 #ifdef WISHWELL_HAVE_DESKTOP
 #include "desktop/desktop_game.h"
@@ -34,6 +40,12 @@ int runScript(ww::ScriptRunner& runner, const ww::Options& options) {
     return runner.run(file, *options.script, std::cerr);
 }
 
+// A run that ends with its progress not kept (the last save failed, or none could be
+// made) says so in its exit code too, unless something worse already did.
+int withStoreOutcome(int code, bool keptProgress) {
+    return code == 0 && !keptProgress ? ww::kExitProgressNotKept : code;
+}
+
 int runHeadless(const ww::Options& options) {
     ww::HeadlessOptions h;
     h.seed = options.seed.value_or(1);
@@ -41,6 +53,7 @@ int runHeadless(const ww::Options& options) {
     h.verbose = options.verbose;
     h.iOS = options.iOS;
     h.ads = options.ads;
+    h.echoStoreNotices = true;
 #ifdef WISHWELL_HAVE_DESKTOP
     // The renderer is made before the game so that it outlives it.
     std::unique_ptr<ww::Snapshot> snapshot;
@@ -60,7 +73,7 @@ int runHeadless(const ww::Options& options) {
     }
     const int code = runScript(runner, options);
     game.setAfterFrame({});
-    return code;
+    return withStoreOutcome(code, game.keepingProgress());
 #else
     if (options.render) {
         std::cerr << "wishwell: --render needs the desktop build (SDL2)\n";
@@ -69,7 +82,7 @@ int runHeadless(const ww::Options& options) {
     ww::HeadlessGame game(h);
     ww::ScriptRunner runner(game, std::cout);
     ww::installAdCommands(runner, game);
-    return runScript(runner, options);
+    return withStoreOutcome(runScript(runner, options), game.keepingProgress());
 #endif
 }
 
@@ -102,6 +115,16 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "simulate") {
         return ww::simulateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
+    if (!args.empty() && (args[0] == "export" || args[0] == "import")) {
+        ww::SystemFileOps ops;
+        ww::BackupCommandContext context{std::cin,  std::cout,
+                                         std::cerr, ::isatty(0) == 1,
+                                         ops,       ww::SystemWallClock{}.unixSeconds()};
+        return ww::backupCommand(args, context);
+    }
+    if (!args.empty() && args[0] == "odds") {
+        return ww::oddsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
     const ww::ParsedOptions parsed = ww::parseOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << "wishwell: " << parsed.error << "\n\n" << ww::usageText();
@@ -113,7 +136,7 @@ int main(int argc, char** argv) {
             std::cout << ww::usageText();
             return 0;
         case ww::Options::Mode::Version:
-            std::cout << "wishwell 0.1\n";
+            std::cout << ww::versionText();
             return 0;
         case ww::Options::Mode::Headless:
             return runHeadless(options);

@@ -1,14 +1,28 @@
+// The command line of build/wishwell: its parser and its help text.
 #include "app/options.h"
 
 #include <charconv>
 
+// The version comes from the build (the project's one version number), so a packaged
+// binary and its package never disagree.
+#ifndef WISHWELL_VERSION
+#error "WISHWELL_VERSION must be set by the build"
+#endif
+
 namespace ww {
+
+std::string versionText() {
+    return std::string("wishwell ") + WISHWELL_VERSION + "\n";
+}
 
 std::string usageText() {
     return "usage: wishwell [OPTIONS]                 play the game\n"
            "       wishwell --headless --script FILE  run a script on virtual time ('-' reads "
            "stdin)\n"
            "       wishwell simulate --help           pull statistics through the real game\n"
+           "       wishwell export FILE               save the progress and history to FILE\n"
+           "       wishwell import FILE [--yes]       replace them with a backup (asks first)\n"
+           "       wishwell odds --help               the exact odds of a wish\n"
            "\n"
            "options:\n"
            "  --data-dir DIR     keep the saved progress in DIR (default: "
@@ -26,7 +40,7 @@ std::string usageText() {
            "  --redraw-always    present every frame even when nothing changed (for\n"
            "                     comparing the idle cost)\n"
            "  -h, --help         this text\n"
-           "  --version          the version\n";
+           "  --version          print the version and quit\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {

@@ -35,5 +35,7 @@ struct ParsedOptions {
 
 [[nodiscard]] ParsedOptions parseOptions(const std::vector<std::string>& args);
 [[nodiscard]] std::string usageText();
+// "wishwell VERSION": the version the build was configured with, the package's own.
+[[nodiscard]] std::string versionText();
 
 }  // namespace ww

@@ -1,13 +1,14 @@
+// The sound device, its mixing callback and the hand-over of the synthesised sounds.
 #include "desktop/audio_output.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
-// The sounds arrive with the content module's synthesiser; until it is in the tree the
-// device runs and mixes silence.
 #include "content/sound.h"
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
@@ -35,9 +36,39 @@ SDL_AudioDeviceID openDevice(SDL_AudioSpec& want) {
     return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
 }
 
+// Whether anything could play sound: a sound server's socket or a sound card. A driver
+// chosen by the player (SDL_AUDIODRIVER) is always tried.
+bool soundSystemPresent() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr ||
+        fs::exists("/dev/snd", ec)) {
+        return true;
+    }
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
+        const fs::path dir(runtime);
+        return fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec);
+    }
+    return false;
+}
+
+// Starts SDL's audio subsystem on the sound system there is, or on the dummy driver.
+void startAudioSubsystem() {
+    if (!soundSystemPresent()) {
+        // Probing ALSA on a machine without a sound card fills stderr with the library's
+        // own errors; the player only needs our one line.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput(std::vector<std::string> clipNames) {
+    startAudioSubsystem();
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;

@@ -22,9 +22,9 @@ class AudioOutput {
   public:
     static constexpr int kSampleRate = 44100;
 
-    // Opens the sound device; with none (or only SDL's dummy one) no device stays open and
-    // one line on stderr says the game runs silent. SDL's audio subsystem must be
-    // initialised.
+    // Starts SDL's audio subsystem (on the dummy driver where no sound system is found)
+    // and opens the sound device; with none (or only SDL's dummy one) no device stays open
+    // and one line on stderr says the game runs silent.
     explicit AudioOutput(std::vector<std::string> clipNames);
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;

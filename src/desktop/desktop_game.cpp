@@ -13,37 +13,20 @@
 #include <vector>
 
 #include "desktop/audio_output.h"
-#include "desktop/draw_list.h"
 #include "desktop/font_chain.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_events.h"
 #include "desktop/sdl_system.h"
+#include "desktop/window_size.h"
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
+#include "view/draw_list.h"
+#include "view/frame_pacer.h"
+#include "view/window_frame.h"
 
 namespace ww {
 namespace {
-
-// Whether anything could play sound: a sound server's socket or a sound card. A driver
-// chosen by the player (SDL_AUDIODRIVER) is always tried.
-bool soundSystemPresent() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr ||
-        fs::exists("/dev/snd", ec)) {
-        return true;
-    }
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
-        const fs::path dir(runtime);
-        return fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec);
-    }
-    return false;
-}
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Even with nothing scheduled the loop looks up once a second; it costs nothing.
-constexpr int kLongestSleepMs = 1000;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -51,6 +34,19 @@ struct WindowDeleter {
 struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
+
+// The smallest window allowed: the size at which every text stays legible in whole words,
+// or the largest 9:16 window the screen's usable area holds if that is smaller.
+void minimumSize(int& w, int& h) {
+    w = kMinimumWindowWidth;
+    h = kMinimumWindowHeight;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (usable.w < w || usable.h < h)) {
+        h = std::min(usable.h, usable.w * 16 / 9);
+        w = h * 9 / 16;
+    }
+}
 
 // Portrait 9:16, as large as the screen's usable area comfortably allows.
 void windowSize(int& w, int& h) {
@@ -66,8 +62,11 @@ void windowSize(int& w, int& h) {
         w = static_cast<int>(usable.w * 0.95);
         h = w * 16 / 9;
     }
-    w = std::max(w, 180);
-    h = std::max(h, 320);
+    int minW = 0;
+    int minH = 0;
+    minimumSize(minW, minH);
+    w = std::max(w, minW);
+    h = std::max(h, minH);
 }
 
 std::vector<std::string> clipNames(const MenuScript& menu) {
@@ -101,7 +100,10 @@ class Window {
             std::cerr << "wishwell: cannot open a window: " << SDL_GetError() << "\n";
             return 1;
         }
-        SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+        int minW = 0;
+        int minH = 0;
+        minimumSize(minW, minH);
+        SDL_SetWindowMinimumSize(window_.get(), minW, minH);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!renderer_) {
@@ -120,6 +122,7 @@ class Window {
 
         // Quitting: the app pause (the save), then the controllers go, then the store.
         session_->quit();
+        const bool kept = session_->keepingProgress();
         mapper_.reset();
         session_.reset();
         audio_.reset();
@@ -127,7 +130,7 @@ class Window {
         fonts_.reset();
         renderer_.reset();
         window_.reset();
-        return 0;
+        return kept ? 0 : kExitProgressNotKept;
     }
 
   private:
@@ -171,26 +174,13 @@ class Window {
         }
     }
 
-    // How long the loop may sleep: until the next frame while things move, else until
-    // the next delayed call.
-    int sleepMs(double now) const {
-        if (needFrame_ || options_.redrawAlways) {
-            return std::max(0, static_cast<int>(std::ceil((nextFrameAt_ - now) * 1000.0)));
-        }
-        const double due = session_->scheduler().nextDue();
-        if (due < 0.0) {
-            return kLongestSleepMs;
-        }
-        const double wait = due - session_->clock().now();
-        return std::clamp(static_cast<int>(std::ceil(wait * 1000.0)), 0, kLongestSleepMs);
-    }
-
     void loop() {
         bool first = true;
         while (!quit_) {
             if (!first) {
                 SDL_Event e;
-                if (SDL_WaitEventTimeout(&e, sleepMs(elapsed())) != 0) {
+                const int sleep = pacer_.sleepMs(elapsed(), session_->scheduler().nextDue());
+                if (SDL_WaitEventTimeout(&e, sleep) != 0) {
                     handle(e);
                     while (SDL_PollEvent(&e) != 0) {
                         handle(e);
@@ -201,11 +191,8 @@ class Window {
                 }
             }
             const double now = elapsed();
-            const double due = session_->scheduler().nextDue();
-            const bool dueNow = due >= 0.0 && due <= now;
-            const bool wanted = first || needFrame_ || options_.redrawAlways || dueNow || dirty_ ||
-                                !pending_.empty();
-            if (!wanted || (now < nextFrameAt_ && pending_.empty() && !dirty_)) {
+            if (!pacer_.frameWanted(now, session_->scheduler().nextDue(), !pending_.empty(),
+                                    dirty_)) {
                 continue;
             }
             frame(now, first);
@@ -222,40 +209,20 @@ class Window {
     }
 
     void frame(double now, bool first) {
-        const std::uint64_t before = session_->scene().revision();
-        session_->frame(now, [this] {
-            for (const DriverEvent& e : pending_) {
-                mapper_->handle(e);
-            }
-            pending_.clear();
-        });
+        WindowFrame f = runWindowFrame(session_->engine(), session_->scene(), pacer_, *mapper_,
+                                       pending_, now, dirty_);
         const MenuScript& menu = session_->menu();
         if (audio_) {
             audio_->follow(menu.MenuMusic, menu.BgSummon);
         }
-        const DrawList list = buildDrawList(session_->scene());
-        const bool changed = session_->scene().revision() != before;
-        if (first || changed || list.moving || dirty_ || options_.redrawAlways) {
-            draw_->draw(list);
+        if (f.present) {
+            draw_->draw(f.list);
             SDL_RenderPresent(renderer_.get());
             dirty_ = false;
         }
-        // A change can make the controllers write again on the next frame, so one more
-        // frame follows every change before the loop may sleep.
-        needFrame_ = changed || list.moving || mapper_->dragging();
-        nextFrameAt_ = now + kFrameSeconds;
         if (first && !options_.measureStartup) {
             // Sound starts after the first picture: opening the device and synthesising
             // the music must not hold up the window.
-            if (!soundSystemPresent()) {
-                // Probing ALSA on a machine without a sound card fills stderr with the
-                // library's own errors; the player only needs our one line.
-                SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            }
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-                SDL_InitSubSystem(SDL_INIT_AUDIO);
-            }
             audio_ = std::make_unique<AudioOutput>(clipNames(menu));
             audio_->follow(menu.MenuMusic, menu.BgSummon);
         }
@@ -273,8 +240,7 @@ class Window {
     bool quit_ = false;
     bool hidden_ = false;
     bool dirty_ = false;
-    bool needFrame_ = true;
-    double nextFrameAt_ = 0.0;
+    FramePacer pacer_{options_.redrawAlways};
 };
 
 }  // namespace

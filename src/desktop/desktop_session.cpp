@@ -4,24 +4,20 @@
 
 #include <iostream>
 
-#include "platform/file_store.h"
+#include "os/store_setup.h"
 #include "scene/scene_builder.h"
+#include "screens/store_notice.h"
 
 namespace ww {
 namespace {
 
-std::unique_ptr<KeyValueStore> openStore(const SessionOptions& options, DebugLog& log) {
+GameStore openStore(const SessionOptions& options, DebugLog& log) {
     log.setEcho(options.verbose);
-    std::optional<std::filesystem::path> folder = options.dataDir;
-    if (!folder) {
-        folder = FileStore::defaultFolder();
-    }
-    if (!folder) {
-        std::cerr << "wishwell: no data folder (set XDG_DATA_HOME or HOME, or use --data-dir); "
-                     "progress will not be kept\n";
-        return std::make_unique<MemoryStore>();
-    }
-    return std::make_unique<FileStore>(*folder, log);
+    GameStoreOptions store;
+    store.folder = options.dataDir;
+    store.defaultFolder = true;
+    store.listener = [](const StoreNotice& n) { std::cerr << storeNoticeLine(n) << "\n"; };
+    return openGameStore(store, log);
 }
 
 }  // namespace
@@ -38,7 +34,8 @@ DesktopSession::DesktopSession(const SessionOptions& options)
       runtime_(options.iOS),
       scheduler_(clock_),
       ads_(clock_, scheduler_, options.ads),
-      services_{clock_, scheduler_, random_, *store_, log_, urls_, runtime_, &ads_},
+      services_{clock_, scheduler_, random_, *store_.store,       log_,
+                urls_,  runtime_,   &ads_,   store_.report.get(), &wallClock_},
       scene_(services_),
       engine_(scene_) {
     menu_ = buildScene(scene_, options.settings).menu;
@@ -49,10 +46,6 @@ DesktopSession::DesktopSession(const SessionOptions& options)
 DesktopSession::~DesktopSession() {
     engine_.destroy();
     ads_.detach();
-}
-
-void DesktopSession::frame(double seconds, const std::function<void()>& deliverInput) {
-    engine_.frame(seconds, deliverInput);
 }
 
 void DesktopSession::quit() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "os/store_setup.h"
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/key_value_store.h"
@@ -18,6 +19,7 @@
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/url_opener.h"
+#include "platform/wall_clock.h"
 #include "scene/scene_settings.h"
 
 namespace ww {
@@ -25,7 +27,7 @@ namespace ww {
 class MenuScript;
 
 struct SessionOptions {
-    std::optional<std::filesystem::path> dataDir;  // default: FileStore::defaultFolder()
+    std::optional<std::filesystem::path> dataDir;  // default: the player's data folder
     std::uint64_t seed = 1;
     bool verbose = false;
     bool iOS = false;
@@ -51,8 +53,6 @@ class DesktopSession {
     // Destroys the controllers (if quit() did not) and closes the store.
     ~DesktopSession();
 
-    // One frame at `seconds` since the start.
-    void frame(double seconds, const std::function<void()>& deliverInput);
     void pause() { engine_.pause(); }
     // The app pause, then the controllers' destruction: what quitting does.
     void quit();
@@ -64,16 +64,19 @@ class DesktopSession {
     [[nodiscard]] const Scheduler& scheduler() const { return scheduler_; }
     [[nodiscard]] DebugLog& log() { return log_; }
     [[nodiscard]] LocalAdService& ads() { return ads_; }
+    // False when the progress is not being kept: the last save failed, or none can be made.
+    [[nodiscard]] bool keepingProgress() const { return store_.report->keeping(); }
 
   private:
     DebugLog log_;
-    std::unique_ptr<KeyValueStore> store_;
+    GameStore store_;
     SeededRandom random_;
     DesktopUrlOpener urls_;
     RuntimePlatform runtime_;
     Clock clock_;
     Scheduler scheduler_;
     LocalAdService ads_;
+    SystemWallClock wallClock_;
     Services services_;
     Scene scene_;
     Engine engine_;

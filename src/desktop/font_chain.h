@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "view/utf8.h"
+
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;  // NOLINT: SDL_ttf's own spelling
 
@@ -56,9 +58,5 @@ class FontChain {
     std::unique_ptr<Chain> regular_;
     std::unique_ptr<Chain> bold_;
 };
-
-// UTF-8 to code points; a broken sequence becomes U+FFFD rather than stopping the text.
-[[nodiscard]] std::u32string decodeUtf8(std::string_view text);
-[[nodiscard]] std::string encodeUtf8(std::u32string_view text);
 
 }  // namespace ww

@@ -14,10 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "content/picture.h"
-// The clips arrive with the content module's clip painter; until it is in the tree the
-// clip surface stays dark (the reveal after it is unaffected).
 #include "content/clips.h"
+#include "content/picture.h"
 #include "desktop/text_layout.h"
 #include "platform/sprite.h"
 
@@ -433,8 +431,12 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetScale(renderer_, 1.0F, 1.0F);
     SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // Nothing of the layout spills onto the letterbox bars: a text shrunk to its limit, or
+    // a picture on its way in, is cut at the layout's edge.
+    clipToLayout();
 
     // Whatever lies under the last opaque picture that covers the whole screen cannot be
     // seen: start there (and paint nothing hidden behind it).
@@ -460,6 +462,7 @@ void Renderer::draw(const DrawList& list) {
     if (stats_.spritesPainted > 0) {
         handBackPaintBuffers();
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth),
                              static_cast<int>(kReferenceHeight));
 }
@@ -514,10 +517,14 @@ std::size_t Renderer::drawLayer(const DrawList& list, std::size_t first, float s
         layerItems_ = 0;
         if (layer_ != nullptr && SDL_SetRenderTarget(renderer_, layer_) == 0) {
             prepaint(list, first);
+            // A new target starts without a clip: the layer is cut like the screen.
+            SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
+            clipToLayout();
             drawItems(list, first, first + same, scale);
             SDL_SetRenderTarget(renderer_, nullptr);
+            clipToLayout();
             layerItems_ = same;
             drawn = first + same;
             stats_.layerRebuilt = true;
@@ -556,6 +563,11 @@ void Renderer::drawItems(const DrawList& list, std::size_t from, std::size_t to,
                 break;
         }
     }
+}
+
+void Renderer::clipToLayout() {
+    const SDL_Rect layout = toOutput({0.0F, 0.0F, kReferenceWidth, kReferenceHeight});
+    SDL_RenderSetClipRect(renderer_, &layout);
 }
 
 void Renderer::trimCaches() {

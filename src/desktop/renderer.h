@@ -14,7 +14,7 @@
 
 #include "content/picture.h"
 
-#include "desktop/draw_list.h"
+#include "view/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -134,6 +134,8 @@ class Renderer {
     [[nodiscard]] static bool sameItem(const DrawItem& item, const DrawItem& kept,
                                        const std::string& keptSprite);
     void trimCaches();
+    // Cuts what is drawn from now on at the layout's edge in the output.
+    void clipToLayout();
 
     SDL_Renderer* renderer_;
     FontChain& fonts_;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "desktop/input_mapper.h"
+#include "view/input_mapper.h"
 
 union SDL_Event;
 struct SDL_Renderer;

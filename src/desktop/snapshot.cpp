@@ -1,3 +1,4 @@
+// Screenshots and frame-by-frame drawing of headless runs on the software renderer.
 #include "desktop/snapshot.h"
 
 #include <SDL.h>
@@ -10,16 +11,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/draw_list.h"
 #include "desktop/font_chain.h"
 #include "desktop/sdl_system.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 #include "platform/rect.h"
+#include "view/draw_list.h"
 
 namespace ww {
 
-Snapshot::Snapshot(bool keepStaticLayers) : sdl_(std::make_unique<SdlSystem>(0)) {
+Snapshot::Snapshot(bool keepStaticLayers, int width, int height)
+    : sdl_(std::make_unique<SdlSystem>(0)) {
 #if defined(__GLIBC__)
     // Drawing at the full reference size makes scratch buffers of 8 MB and more (a picture
     // being painted, a scaled copy); with a fixed mmap threshold each goes back to the
@@ -27,9 +29,7 @@ Snapshot::Snapshot(bool keepStaticLayers) : sdl_(std::make_unique<SdlSystem>(0))
     // matter here: nothing waits for a snapshot's frames.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kReferenceWidth),
-                                              static_cast<int>(kReferenceHeight), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
         throw std::runtime_error(std::string("no picture to draw into: ") + SDL_GetError());
     }
@@ -62,8 +62,10 @@ FramePixels Snapshot::pixels() const {
     out.width = surface_->w;
     out.height = surface_->h;
     out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
-    SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                         out.width * 4);
+    // Straight from the picture, letterbox bars included (reading through the renderer
+    // would give only the layout's part).
+    SDL_ConvertPixels(out.width, out.height, surface_->format->format, surface_->pixels,
+                      surface_->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4);
     return out;
 }
 

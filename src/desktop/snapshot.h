@@ -30,15 +30,17 @@ struct FramePixels {
 
 class Snapshot {
   public:
-    // A snapshot usually draws each frame once, so it keeps no layers (see Renderer).
-    explicit Snapshot(bool keepStaticLayers = false);
+    // A snapshot usually draws each frame once, so it keeps no layers (see Renderer). It
+    // draws into a picture of the reference size unless told another (a window's, with
+    // its letterbox).
+    explicit Snapshot(bool keepStaticLayers = false, int width = 1080, int height = 1920);
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
     ~Snapshot();
 
     // Draws the scene as the window would show it.
     void render(const Scene& scene);
-    // The last drawn frame.
+    // The last drawn frame, the whole picture.
     [[nodiscard]] FramePixels pixels() const;
     // Writes the last drawn frame as a PNG; throws std::runtime_error when it cannot.
     void savePng(const std::filesystem::path& file) const;

@@ -1,6 +1,5 @@
-// Fitting a label's text into its rectangle: word wrap (and a break anywhere between
-// Chinese characters), then a smaller size until every line fits, so nothing is cut off
-// in any language. Then the lines are drawn into one surface with a shared baseline.
+// A label's text drawn with the game's fonts: fitted into its rectangle by the shared
+// fitting rules, then the lines drawn into one surface with a shared baseline.
 #pragma once
 
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/text_label.h"
+#include "view/text_fit.h"
 
 struct SDL_Surface;
 
@@ -16,17 +16,7 @@ namespace ww {
 
 class FontChain;
 
-struct TextLines {
-    std::vector<std::u32string> lines;
-    std::vector<int> widths;
-    int pixels = 0;  // the size the text was fitted at
-    int lineSkip = 0;
-    int height = 0;     // of the whole block
-    bool fits = false;  // false only when even the smallest size overflows
-};
-
-// Lays the text out in a box of boxWidth x boxHeight pixels, starting at `pixels` and
-// shrinking until it fits (never below a legible minimum).
+// The fitting rules measured with the game's fonts.
 [[nodiscard]] TextLines fitText(FontChain& fonts, std::u32string_view text, const TextStyle& style,
                                 int pixels, int boxWidth, int boxHeight);
 

@@ -8,7 +8,7 @@
 
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
-#include "platform/file_store.h"
+#include "os/file_store.h"
 #include "state/save_record.h"
 
 namespace ww::fuzz {
@@ -101,6 +101,15 @@ void runScript(HeadlessGame& game, std::string_view bytes) {
     }
     game.random().clearFault();
     game.random().clearQueue();
+}
+
+ScriptFuzzer::ScriptFuzzer() = default;
+ScriptFuzzer::~ScriptFuzzer() = default;
+
+void ScriptFuzzer::run(std::string_view bytes) {
+    game_.reset();
+    game_ = std::make_unique<HeadlessGame>();
+    runScript(*game_, bytes);
 }
 
 }  // namespace ww::fuzz

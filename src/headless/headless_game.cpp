@@ -3,17 +3,22 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "platform/file_store.h"
+#include "os/store_setup.h"
 #include "scene/scene_builder.h"
+#include "screens/store_notice.h"
 
 namespace ww {
 
 HeadlessGame::Run::Run(HeadlessGame& game)
     : scheduler(clock),
       ads(clock, scheduler, game.adsMode_),
-      services{clock,     scheduler,  game.random_,  *game.store_,
-               game.log_, game.urls_, game.runtime_, &ads},
+      wallClock(clock, game.wallStart_),
+      services{clock,         scheduler, game.random_,
+               *game.store_,  game.log_, game.urls_,
+               game.runtime_, &ads,      game.storeReport_.get(),
+               &wallClock},
       scene(services),
       engine(scene) {}
 
@@ -22,25 +27,22 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       random_(options_.seed),
       urls_(log_),
       runtime_(options_.iOS),
-      adsMode_(options_.ads) {
+      adsMode_(options_.ads),
+      wallStart_(options_.wallStart) {
     log_.setEcho(options_.verbose);
-    if (options_.dataDir) {
-        const std::string problem = FileStore::prepareFolder(*options_.dataDir);
-        if (problem.empty()) {
-            store_ = std::make_unique<FileStore>(*options_.dataDir, log_, options_.fileOps);
-            savesToFile_ = true;
-        } else {
-            // A bad folder is no reason to refuse to play: say so once, and keep the
-            // progress of this session in memory only.
-            std::fprintf(stderr,
-                         "wishwell: cannot keep the progress in %s: %s. The game runs on, but "
-                         "this session will not be saved.\n",
-                         options_.dataDir->c_str(), problem.c_str());
-        }
+    log_.setKeep(options_.keepLog);
+    GameStoreOptions storeOptions;
+    storeOptions.folder = options_.dataDir;
+    storeOptions.ops = options_.fileOps;
+    if (options_.echoStoreNotices) {
+        storeOptions.listener = [](const StoreNotice& n) {
+            std::fprintf(stderr, "%s\n", storeNoticeLine(n).c_str());
+        };
     }
-    if (!store_) {
-        store_ = std::make_unique<MemoryStore>();
-    }
+    GameStore opened = openGameStore(storeOptions, log_);
+    storeReport_ = std::move(opened.report);
+    store_ = std::move(opened.store);
+    savesToFile_ = opened.onDisk;
     begin();
 }
 
@@ -60,6 +62,7 @@ void HeadlessGame::end() {
         run_->engine.destroy();
         run_->ads.detach();
         adsMode_ = run_->ads.mode();
+        wallStart_ = run_->wallClock.unixSeconds() + 1;
         run_.reset();
         menu_ = nullptr;
     }

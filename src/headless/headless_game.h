@@ -18,7 +18,9 @@
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/store_report.h"
 #include "platform/url_opener.h"
+#include "platform/wall_clock.h"
 #include "scene/scene_settings.h"
 
 namespace ww {
@@ -30,10 +32,13 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // file store here; in memory otherwise
     FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
+    bool echoStoreNotices = false;                 // write the store's notices to stderr
     bool verbose = false;                          // echo the debug log to stderr
+    bool keepLog = true;                           // false: nothing reads the log
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;
+    std::int64_t wallStart = 1798761600;  // the calendar at the first frame: 2027-01-01 UTC
 };
 
 class HeadlessGame {
@@ -67,6 +72,10 @@ class HeadlessGame {
     // False when a data folder was given but cannot hold a store: the game then plays on
     // with the in-memory store, and saves nothing.
     [[nodiscard]] bool savesToFile() const { return savesToFile_; }
+    // What the store has told the player.
+    [[nodiscard]] const StoreReport& storeReport() const { return *storeReport_; }
+    // False when the progress is not being kept: the last save failed, or none can be made.
+    [[nodiscard]] bool keepingProgress() const { return storeReport_->keeping(); }
 
     // The object of that name, or a std::invalid_argument naming it.
     [[nodiscard]] SceneObject& object(std::string_view name) const;
@@ -79,6 +88,7 @@ class HeadlessGame {
         Clock clock;
         Scheduler scheduler;
         LocalAdService ads;
+        VirtualWallClock wallClock;
         Services services;
         Scene scene;
         Engine engine;
@@ -90,6 +100,7 @@ class HeadlessGame {
     HeadlessOptions options_;
     DebugLog log_;
     ScriptedRandom random_;
+    std::unique_ptr<StoreReport> storeReport_;
     std::unique_ptr<KeyValueStore> store_;
     LoggingUrlOpener urls_;
     RuntimePlatform runtime_;
@@ -98,6 +109,8 @@ class HeadlessGame {
     std::function<void()> afterFrame_;
     bool savesToFile_ = false;
     LocalAdMode adsMode_;
+    // The calendar goes on across restarts, as it does for a player.
+    std::int64_t wallStart_;
 };
 
 }  // namespace ww

@@ -9,6 +9,7 @@
 #include "platform/controller.h"
 #include "platform/debug_log.h"
 #include "platform/hit_test.h"
+#include "platform/key_value_store.h"
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -71,7 +72,7 @@ void Engine::start() {
     started_ = true;
 }
 
-void Engine::frame(double now, const std::function<void()>& deliverInput) {
+void Engine::frame(double now, const std::function<void()>& deliverInput, double mediaSeconds) {
     Services& services = scene_.services();
     const double before = services.clock.now();
     services.clock.advanceTo(now);
@@ -86,19 +87,24 @@ void Engine::frame(double now, const std::function<void()>& deliverInput) {
     for (Controller* c : scene_.controllers()) {
         guardedAt(c->className(), ".onFrame", [c] { c->onFrame(); });
     }
+    const double media = mediaSeconds < 0.0 ? lastDelta_ : mediaSeconds;
     for (VideoPlayer* v : scene_.videoPlayers()) {
-        v->advance(lastDelta_);
+        v->advance(media);
     }
     for (Animation* a : scene_.animations()) {
-        a->advance(lastDelta_);
+        a->advance(media);
     }
     ++frames_;
 }
 
 void Engine::pause() {
+    // Every controller saves at a pause; what they save is written as one.
+    KeyValueStore& store = scene_.services().store;
+    store.holdWrites();
     for (Controller* c : scene_.controllers()) {
         guardedAt(c->className(), ".onPause", [c] { c->onPause(); });
     }
+    store.releaseWrites();
 }
 
 void Engine::destroy() {

@@ -28,8 +28,11 @@ class Engine {
 
     // One frame at the given clock time (seconds since the run began): advance the clock,
     // deliver input, run the due delayed calls, every onFrame in creation order, then
-    // advance videos and animations.
-    void frame(double now, const std::function<void()>& deliverInput = {});
+    // advance videos and animations by `mediaSeconds` (by the clock's step when negative).
+    // A window that slept passes less than the clock's step: what starts as it wakes must
+    // start at its first frame, while delayed calls keep to the clock.
+    void frame(double now, const std::function<void()>& deliverInput = {},
+               double mediaSeconds = -1.0);
 
     void pause();
     // onDestroy of every controller, then drop every pending delayed call.

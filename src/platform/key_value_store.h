@@ -17,6 +17,10 @@ class KeyValueStore {
                                                 const std::string& fallback = {}) const = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     [[nodiscard]] virtual std::vector<std::string> keys() const = 0;
+    // Between these two, writes may be gathered and made durable together at release, so
+    // that keys saved at the same moment land together or not at all.
+    virtual void holdWrites() {}
+    virtual void releaseWrites() {}
 };
 
 class MemoryStore final : public KeyValueStore {

@@ -1,6 +1,6 @@
 // What the platform gives the controllers: clock, delayed calls, randomness, the store,
-// the debug log, the URL opener, the running platform and the ad service. One instance
-// per run, owned by the driver.
+// the debug log, the URL opener, the running platform, the ad service, the store's report
+// and the calendar. One instance per run, owned by the driver.
 #pragma once
 
 namespace ww {
@@ -12,7 +12,9 @@ class KeyValueStore;
 class Random;
 class RuntimePlatform;
 class Scheduler;
+class StoreReport;
 class UrlOpener;
+class WallClock;
 
 struct Services {
     Clock& clock;
@@ -23,6 +25,8 @@ struct Services {
     UrlOpener& urls;
     RuntimePlatform& runtime;
     AdService* ads = nullptr;
+    StoreReport* storeReport = nullptr;  // what the store tells the player; none in memory
+    WallClock* wallClock = nullptr;      // none: results are stamped 0 (time unknown)
 };
 
 }  // namespace ww

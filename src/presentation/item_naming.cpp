@@ -4,6 +4,7 @@
 #include <string>
 
 #include "presentation/item_catalogue.h"
+#include "presentation/result_listener.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
 
@@ -20,6 +21,9 @@ void nameAndCount(MenuScript& menu, catalogue::ItemClass itemClass, int k) {
         menu.NameLoot->setText(content::itemName(itemClass, k, menu.language));
     }
     addSaturating(menu.*catalogue::counterField(itemClass, k), 1);
+    if (menu.resultListener != nullptr) {
+        menu.resultListener->onResultCounted(itemClass, k);
+    }
 }
 
 }  // namespace

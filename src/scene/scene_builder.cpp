@@ -22,6 +22,7 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
 
     bindMenuSprites(kit, menu);
     buildMenuLayer(kit, menu);
+    buildWishTitle(kit, menu);
     buildPullLayer(kit, menu);
     buildGridLayer(kit, menu);
     buildInventoryScreen(kit, menu);
@@ -29,6 +30,10 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildMenuPanels(kit, menu);
     buildPromptPanels(kit, menu, settings);
     buildAdsLayer(kit, menu, settings);
+    buildNoticeLayer(kit, menu);
+    if (settings.keepHistory) {
+        buildHistory(kit, menu);
+    }
     return {&menu};
 }
 

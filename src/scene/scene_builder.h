@@ -20,6 +20,7 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings = {});
 // The layers, in drawing order; each lives in its own file.
 void bindMenuSprites(SceneKit& kit, MenuScript& menu);
 void buildMenuLayer(SceneKit& kit, MenuScript& menu);
+void buildWishTitle(SceneKit& kit, MenuScript& menu);
 void buildPullLayer(SceneKit& kit, MenuScript& menu);
 void buildGridLayer(SceneKit& kit, MenuScript& menu);
 void buildInventoryScreen(SceneKit& kit, MenuScript& menu);
@@ -27,5 +28,7 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu);
 void buildMenuPanels(SceneKit& kit, MenuScript& menu);
 void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
 void buildAdsLayer(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
+void buildNoticeLayer(SceneKit& kit, MenuScript& menu);
+void buildHistory(SceneKit& kit, MenuScript& menu);
 
 }  // namespace ww

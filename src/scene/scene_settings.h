@@ -16,6 +16,8 @@ struct SceneSettings {
     int bannerPosition = 4;
     std::string storeLink = "https://wishwell.example.org/rate";
     std::string communityLink = "https://wishwell.example.org/community";
+    // The pull history and its screens; off only to show that the game plays the same.
+    bool keepHistory = true;
 };
 
 }  // namespace ww

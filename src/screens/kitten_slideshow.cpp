@@ -9,8 +9,13 @@
 namespace ww {
 
 void KittenSlideshow::onFrame() {
+    Scheduler& scheduler = services().scheduler;
     if (!CatBg->isVisible() || KittenSprites.empty()) {
         openedAt_.reset();
+        if (wake_) {
+            scheduler.cancel(*wake_);
+            wake_.reset();
+        }
         return;
     }
     const double now = services().clock.now();
@@ -19,6 +24,11 @@ void KittenSlideshow::onFrame() {
     }
     const auto step = static_cast<std::size_t>(std::floor((now - *openedAt_) / kSecondsPerPhoto));
     KittenPhoto->setSprite(KittenSprites[step % KittenSprites.size()]);
+    if (!wake_) {
+        const double next = *openedAt_ + static_cast<double>(step + 1) * kSecondsPerPhoto;
+        wake_ = scheduler.after(
+            next - now, [this] { wake_.reset(); }, this);
+    }
 }
 
 }  // namespace ww

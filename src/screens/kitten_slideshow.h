@@ -10,6 +10,7 @@
 #include "platform/controller.h"
 #include "platform/image.h"
 #include "platform/scene_object.h"
+#include "platform/scheduler.h"
 #include "platform/sprite.h"
 
 namespace ww {
@@ -30,6 +31,9 @@ class KittenSlideshow final : public Controller {
 
   private:
     std::optional<double> openedAt_;
+    // A delayed call at the next change of photo: a window that sleeps while nothing
+    // changes wakes for it, so the slideshow moves on by itself.
+    std::optional<Scheduler::TaskId> wake_;
 };
 
 }  // namespace ww

@@ -25,6 +25,7 @@
 namespace ww {
 
 struct WishRow;
+class ResultListener;
 
 class MenuScript final : public Controller {
   public:
@@ -290,6 +291,8 @@ class MenuScript final : public Controller {
     // The outside links of the prompts, settings of the scene.
     std::string storeLink;
     std::string communityLink;
+    // Told of every result as it is counted; none when nobody keeps a history.
+    ResultListener* resultListener = nullptr;
 
   private:
     // ---- state/ -----------------------------------------------------------------------
@@ -305,13 +308,16 @@ class MenuScript final : public Controller {
     void writeAttemptsLabel();
     void resetGarantOnGrid();
     void writeCountLabels();
+    // The count each count label was last given by the frame loop (item order), so a frame
+    // rewrites only the labels whose counters moved; empty until the first frame.
+    std::vector<int> countsShown_;
     void offerKittens();
     void watchPullVideo();
 
     // ---- warp/ ------------------------------------------------------------------------
     // U(first..last): one draw of the random source, both ends included.
     int rollBetween(int first, int last);
-    void writeDrawLog(std::string line);
+    void writeDrawLog(std::string_view prefix, int number);
     void singlePull(const WishRow& wish);
     void tenPull(const WishRow& wish);
     void tenPullStep(const WishRow& wish);

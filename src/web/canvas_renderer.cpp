@@ -8,6 +8,7 @@
 #include "content/clips.h"
 #include "content/picture.h"
 #include "platform/sprite.h"
+#include "view/utf8.h"
 #include "web/host.h"
 
 namespace ww::web {
@@ -41,12 +42,26 @@ CanvasView CanvasView::fit(int width, int height) {
     return v;
 }
 
-CanvasRenderer::CanvasRenderer() {
-    measure_.width = [](std::string_view s, float px, bool bold) {
-        return ww_host_measure_text(s.data(), static_cast<int>(s.size()), px, bold ? 1 : 0);
-    };
-    measure_.ascent = [](float px, bool bold) { return ww_host_font_ascent(px, bold ? 1 : 0); };
-    measure_.descent = [](float px, bool bold) { return ww_host_font_descent(px, bold ? 1 : 0); };
+CanvasRenderer::CanvasRenderer() = default;
+
+int CanvasRenderer::PageMeasure::width(std::u32string_view text, bool bold, int pixels) {
+    if (text.empty()) {
+        return 0;
+    }
+    const std::string utf8 = encodeUtf8(text);
+    return static_cast<int>(std::ceil(ww_host_measure_text(
+        utf8.data(), static_cast<int>(utf8.size()), static_cast<float>(pixels), bold ? 1 : 0)));
+}
+
+int CanvasRenderer::PageMeasure::ascent(bool bold, int pixels) {
+    return static_cast<int>(
+        std::lround(ww_host_font_ascent(static_cast<float>(pixels), bold ? 1 : 0)));
+}
+
+int CanvasRenderer::PageMeasure::lineSkip(bool bold, int pixels) {
+    const float px = static_cast<float>(pixels);
+    return static_cast<int>(
+        std::ceil(ww_host_font_ascent(px, bold ? 1 : 0) + ww_host_font_descent(px, bold ? 1 : 0)));
 }
 
 void CanvasRenderer::draw(const DrawList& list, int width, int height) {
@@ -206,16 +221,21 @@ const CanvasRenderer::Text& CanvasRenderer::textFor(const DrawItem& item) {
     if (it == texts_.end()) {
         Text t;
         const int start = static_cast<int>(std::lround(st.size * view_.scale));
-        t.fitted = fitText(measure_, item.text, st, start, boxW, boxH);
-        float widest = 1.0F;
-        for (float w : t.fitted.widths) {
+        t.fitted =
+            fitText(measure_, decodeUtf8(item.text), st, start, static_cast<int>(std::lround(boxW)),
+                    static_cast<int>(std::lround(boxH)));
+        int widest = 1;
+        for (int w : t.fitted.widths) {
             widest = std::max(widest, w);
         }
-        t.blockWidth = widest;
+        for (const std::u32string& line : t.fitted.lines) {
+            t.utf8.push_back(encodeUtf8(line));
+        }
+        t.blockWidth = static_cast<float>(widest);
         t.x = st.align == TextAlign::Left    ? 0.0F
-              : st.align == TextAlign::Right ? boxW - widest
-                                             : (boxW - widest) / 2.0F;
-        t.y = (boxH - std::max(1.0F, t.fitted.height)) / 2.0F;
+              : st.align == TextAlign::Right ? boxW - t.blockWidth
+                                             : (boxW - t.blockWidth) / 2.0F;
+        t.y = (boxH - static_cast<float>(std::max(1, t.fitted.height))) / 2.0F;
         ++stats_.textsFitted;
         it = texts_.emplace(std::move(key), std::move(t)).first;
     }
@@ -232,21 +252,24 @@ void CanvasRenderer::drawText(const DrawItem& item) {
         return;
     }
     const Text& t = textFor(item);
-    const FittedText& f = t.fitted;
+    const TextLines& f = t.fitted;
     // The text was laid out in the label's own box; an animation only moves and scales it.
     const float k = item.rect.w / item.layoutRect.w;
     const float boxX = view_.x + item.rect.x * view_.scale;
     const float boxY = view_.y + item.rect.y * view_.scale;
     const Color& c = item.style.color;
-    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+    const float ascent = static_cast<float>(measure_.ascent(item.style.bold, f.pixels));
+    for (std::size_t i = 0; i < t.utf8.size(); ++i) {
         float lx = t.x;
+        const auto w = static_cast<float>(f.widths[i]);
         if (item.style.align == TextAlign::Center) {
-            lx += (t.blockWidth - f.widths[i]) / 2.0F;
+            lx += (t.blockWidth - w) / 2.0F;
         } else if (item.style.align == TextAlign::Right) {
-            lx += t.blockWidth - f.widths[i];
+            lx += t.blockWidth - w;
         }
-        const float baseline = t.y + static_cast<float>(i) * f.lineSkip + f.ascent;
-        const std::string& line = f.lines[i];
+        const float baseline =
+            t.y + static_cast<float>(i) * static_cast<float>(f.lineSkip) + ascent;
+        const std::string& line = t.utf8[i];
         ww_host_draw_text(line.data(), static_cast<int>(line.size()), boxX + lx * k,
                           boxY + baseline * k, static_cast<float>(f.pixels) * k,
                           item.style.bold ? 1 : 0, c.r, c.g, c.b, alpha);

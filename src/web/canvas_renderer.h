@@ -1,15 +1,16 @@
 // Turns the shared draw list into canvas calls through the page (web/host.h). Pictures are
 // painted once by the content module and kept by the page as browser images, one per
 // (sprite, painted size); the clip's frame is painted when it changes; texts are fitted
-// once per (text, style, box) and drawn in the page's own fonts.
+// once per (text, style, box) by the shared rules and drawn in the page's own fonts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-#include "desktop/draw_list.h"
-#include "web/text_fit.h"
+#include "view/draw_list.h"
+#include "view/text_fit.h"
 
 namespace ww::web {
 
@@ -57,8 +58,9 @@ class CanvasRenderer {
         std::uint64_t lastUsed = 0;
     };
     struct Text {
-        FittedText fitted;
-        float x = 0.0F;  // where the block sits in the box, in canvas pixels
+        TextLines fitted;
+        std::vector<std::string> utf8;  // the lines, as the page draws them
+        float x = 0.0F;                 // where the block sits in the box, in canvas pixels
         float y = 0.0F;
         float blockWidth = 0.0F;
         std::uint64_t lastUsed = 0;
@@ -75,7 +77,14 @@ class CanvasRenderer {
     const Text& textFor(const DrawItem& item);
     void trim();
 
-    FontMeasure measure_;
+    // The page's fonts measured through the canvas, for the shared fitting rules.
+    class PageMeasure final : public TextMeasure {
+      public:
+        int width(std::u32string_view text, bool bold, int pixels) override;
+        int ascent(bool bold, int pixels) override;
+        int lineSkip(bool bold, int pixels) override;
+    };
+    PageMeasure measure_;
     CanvasView view_;
     CanvasStats stats_;
     std::unordered_map<std::string, Picture> pictures_;

@@ -39,8 +39,6 @@ void ww_host_audio_clip_stop();
 void ww_host_store_write(const std::uint8_t* bytes, int length, int sequence);
 // A link in a new tab, without giving it a handle on this page.
 void ww_host_open_url(const char* url);
-// A short message on screen, for what the player must know (progress is not kept).
-void ww_host_notice(const char* text);
 // A line on the browser's console.
 void ww_host_log(const char* text);
 }

@@ -61,9 +61,6 @@ mergeInto(LibraryManager.library, {
   ww_host_open_url: function (ptr) {
     globalThis.wwHost.openUrl(UTF8ToString(ptr));
   },
-  ww_host_notice: function (ptr) {
-    globalThis.wwHost.notice(UTF8ToString(ptr));
-  },
   ww_host_log: function (ptr) {
     globalThis.wwHost.log(UTF8ToString(ptr));
   },

@@ -6,12 +6,13 @@
 #include <type_traits>
 #include <variant>
 
-#include "desktop/input_mapper.h"
 #include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 #include "platform/scene.h"
+#include "platform/text_label.h"
 #include "state/menu_script.h"
+#include "view/input_mapper.h"
 #include "web/web_game.h"
 
 namespace ww::web {
@@ -87,12 +88,15 @@ std::string objectRect(WebGame& game, std::string_view name) {
     }
     const Rect& r = o->rect();
     const CanvasView& v = game.renderer().view();
-    return Json{{"x", v.x + r.x * v.scale},
-                {"y", v.y + r.y * v.scale},
-                {"w", r.w * v.scale},
-                {"h", r.h * v.scale},
-                {"visible", o->isVisible()}}
-        .dump();
+    Json out{{"x", v.x + r.x * v.scale},
+             {"y", v.y + r.y * v.scale},
+             {"w", r.w * v.scale},
+             {"h", r.h * v.scale},
+             {"visible", o->isVisible()}};
+    if (const TextLabel* label = o->get<TextLabel>()) {
+        out["text"] = label->text();
+    }
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool setField(WebGame& game, std::string_view name, std::string_view value) {

@@ -14,7 +14,8 @@ class WebGame;
 // {"x":..,"y":..} in canvas pixels at a visible part of the object that takes the tap, or
 // "null".
 [[nodiscard]] std::string tapPoint(WebGame& game, std::string_view name);
-// The canvas rectangle of an object, {"x","y","w","h","visible"}, or "null".
+// The canvas rectangle of an object, {"x","y","w","h","visible"} and its label's "text",
+// or "null".
 [[nodiscard]] std::string objectRect(WebGame& game, std::string_view name);
 // A public field of the main controller set as a script's `set FIELD VALUE` does.
 bool setField(WebGame& game, std::string_view name, std::string_view value);

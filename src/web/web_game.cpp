@@ -6,6 +6,7 @@
 #include "platform/video_clip.h"
 #include "scene/scene_builder.h"
 #include "state/menu_script.h"
+#include "view/window_frame.h"
 #include "web/host.h"
 
 namespace ww::web {
@@ -27,12 +28,12 @@ void PageUrlOpener::open(const std::string& url) {
 }
 
 WebGame::WebGame(const BootData& boot)
-    : store_(boot.primary, boot.backup, boot.storageAvailable, log_),
+    : store_(boot.primary, boot.backup, boot.storageAvailable, report_),
       random_(boot.seed),
       urls_(log_),
       scheduler_(clock_),
       ads_(clock_, scheduler_),
-      services_{clock_, scheduler_, random_, store_, log_, urls_, runtime_, &ads_},
+      services_{clock_, scheduler_, random_, store_, log_, urls_, runtime_, &ads_, &report_},
       scene_(services_),
       engine_(scene_),
       audio_({}) {
@@ -55,33 +56,26 @@ int WebGame::frame(double seconds, int width, int height) {
         height_ = height;
         dirty_ = true;
     }
-    const std::uint64_t before = scene_.revision();
-    engine_.frame(seconds, [this] {
-        for (const DriverEvent& e : pending_) {
-            mapper_->handle(e);
+    // The page wakes for input, a timer or a resize; a frame runs only when the pacer
+    // wants one, so an idle menu costs nothing per animation frame.
+    if (pacer_.frameWanted(seconds, scheduler_.nextDue(), !pending_.empty(), dirty_)) {
+        WindowFrame f =
+            runWindowFrame(engine_, scene_, pacer_, *mapper_, pending_, seconds, dirty_);
+        ++framesRun_;
+        audio_.follow(menu_->MenuMusic, menu_->BgSummon);
+        if (f.present) {
+            renderer_.draw(f.list, width_, height_);
+            ++framesDrawn_;
+            dirty_ = false;
         }
-        pending_.clear();
-    });
-    ++framesRun_;
-    audio_.follow(menu_->MenuMusic, menu_->BgSummon);
-    const DrawList list = buildDrawList(scene_);
-    const bool changed = scene_.revision() != before;
-    if (first_ || changed || list.moving || dirty_) {
-        renderer_.draw(list, width_, height_);
-        ++framesDrawn_;
-        dirty_ = false;
-        first_ = false;
     }
-    // A change can make the controllers write again on the next frame, so one more frame
-    // follows every change before the page may sleep.
-    if (changed || list.moving || mapper_->dragging() || !pending_.empty()) {
+    if (pacer_.awake() || !pending_.empty()) {
         return kNextAnimationFrame;
     }
-    const double due = scheduler_.nextDue();
-    if (due < 0.0) {
+    if (scheduler_.nextDue() < 0.0) {
         return kUntilInput;
     }
-    return std::max(1, static_cast<int>(std::ceil((due - clock_.now()) * 1000.0)));
+    return std::max(1, pacer_.sleepMs(seconds, scheduler_.nextDue()));
 }
 
 void WebGame::redraw() {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/input_mapper.h"
 #include "platform/debug_log.h"
 #include "platform/engine.h"
 #include "platform/local_ad_service.h"
@@ -17,7 +16,10 @@
 #include "platform/scene.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/store_report.h"
 #include "platform/url_opener.h"
+#include "view/frame_pacer.h"
+#include "view/input_mapper.h"
 #include "web/canvas_renderer.h"
 #include "web/web_audio.h"
 #include "web/web_store.h"
@@ -70,7 +72,7 @@ class WebGame {
     // Draws the scene as it stands, without a frame (the controllers do not run): what a
     // test that changed the scene by hand looks at.
     void redraw();
-    void storeWritten(int sequence, bool ok) { store_.written(sequence, ok); }
+    void storeWritten(int sequence, WebStore::Written result) { store_.written(sequence, result); }
 
     [[nodiscard]] ScriptedRandom& random() { return random_; }
     [[nodiscard]] Scene& scene() { return scene_; }
@@ -84,6 +86,7 @@ class WebGame {
 
   private:
     DebugLog log_;
+    StoreReport report_{log_};
     WebStore store_;
     ScriptedRandom random_;  // the seeded draws, unless a test queued values first
     PageUrlOpener urls_;
@@ -99,9 +102,9 @@ class WebGame {
     CanvasRenderer renderer_;
     WebAudio audio_;
     std::vector<DriverEvent> pending_;
+    FramePacer pacer_;
     int width_ = 0;
     int height_ = 0;
-    bool first_ = true;
     bool hidden_ = false;
     bool dirty_ = true;
     std::uint64_t framesRun_ = 0;

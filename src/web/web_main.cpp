@@ -85,9 +85,12 @@ EMSCRIPTEN_KEEPALIVE void ww_audio_started() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void ww_store_written(int sequence, int ok) {
+// `result`: 1 on disk, 2 refused for the quota, 0 any other failure.
+EMSCRIPTEN_KEEPALIVE void ww_store_written(int sequence, int result) {
     if (game) {
-        game->storeWritten(sequence, ok != 0);
+        game->storeWritten(sequence, result == 1   ? ww::web::WebStore::Written::Ok
+                                     : result == 2 ? ww::web::WebStore::Written::QuotaExceeded
+                                                   : ww::web::WebStore::Written::Failed);
     }
 }
 

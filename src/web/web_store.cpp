@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/debug_log.h"
-#include "platform/file_store.h"
+#include "os/file_store.h"
+#include "platform/store_report.h"
 #include "web/host.h"
 
 namespace ww::web {
@@ -21,16 +21,22 @@ WebStore::WebStore(std::string_view primary, std::string_view backup, bool avail
             return;
         }
         damaged_ |= kPrimaryDamaged;
-        log_.write("Store: the saved data is damaged; it is set aside and the backup is used");
+        report_.line("Store: store.json is damaged; it is set aside");
     }
     if (!backup.empty()) {
         if (auto v = FileStore::decode(backup)) {
             values_ = std::move(*v);
             source_ = Source::Backup;
+            if ((damaged_ & kPrimaryDamaged) != 0) {
+                report_.loaded(StoreNoticeKind::UsedBackup, StoreReason::None, "store.json");
+            }
             return;
         }
         damaged_ |= kBackupDamaged;
-        log_.write("Store: the backup is damaged too; it is set aside");
+        report_.line("Store: store.json.bak is damaged; it is set aside");
+    }
+    if (damaged_ != 0) {
+        report_.loaded(StoreNoticeKind::StartedFresh, StoreReason::None, "store.json");
     }
 }
 
@@ -62,23 +68,16 @@ std::vector<std::string> WebStore::keys() const {
     return out;
 }
 
-void WebStore::written(int sequence, bool ok) {
-    if (ok) {
+void WebStore::written(int sequence, Written result) {
+    if (result == Written::Ok) {
         acknowledged_ = std::max(acknowledged_, sequence);
+        report_.saved();
         return;
     }
-    log_.write("Store: write " + std::to_string(sequence) + " failed");
-    unavailable("progress could not be saved (the browser refused the storage)");
-}
-
-void WebStore::unavailable(std::string_view why) {
-    log_.write("Store: " + std::string(why));
-    if (!told_) {
-        told_ = true;
-        ww_host_notice(
-            "Progress cannot be saved in this browser (private mode, full or blocked "
-            "storage). The game plays on.");
-    }
+    report_.line("Store: write " + std::to_string(sequence) + " failed");
+    report_.notSaving(
+        result == Written::QuotaExceeded ? StoreReason::DiskFull : StoreReason::DiskError,
+        "IndexedDB refused the write");
 }
 
 }  // namespace ww::web

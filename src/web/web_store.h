@@ -2,7 +2,8 @@
 // desktop's store file (header with length and checksum, then the JSON), kept by the page
 // in IndexedDB beside the previous good copy. Reads come from memory; every write hands
 // the whole file to the page, which writes it in one durable transaction and says when it
-// is on disk. Without storage the game plays on, saving nothing, and says so once.
+// is on disk. What the player must know (no storage, a damaged save) goes through the
+// store's report, which the game shows on screen; without storage it plays on.
 #pragma once
 
 #include <map>
@@ -13,7 +14,7 @@
 #include "platform/key_value_store.h"
 
 namespace ww {
-class DebugLog;
+class StoreReport;
 }
 
 namespace ww::web {
@@ -27,7 +28,8 @@ class WebStore final : public KeyValueStore {
 
     // Opens on the bytes the page read (empty: none there). `available` is false when the
     // page has no storage; then nothing is written.
-    WebStore(std::string_view primary, std::string_view backup, bool available, DebugLog& log);
+    WebStore(std::string_view primary, std::string_view backup, bool available,
+             StoreReport& report);
 
     [[nodiscard]] bool hasKey(const std::string& key) const override;
     [[nodiscard]] std::string getString(const std::string& key,
@@ -36,7 +38,8 @@ class WebStore final : public KeyValueStore {
     [[nodiscard]] std::vector<std::string> keys() const override;
 
     // The page's answer to write `sequence`.
-    void written(int sequence, bool ok);
+    enum class Written { Failed = 0, Ok = 1, QuotaExceeded = 2 };
+    void written(int sequence, Written result);
 
     [[nodiscard]] Source source() const { return source_; }
     [[nodiscard]] int damaged() const { return damaged_; }
@@ -45,14 +48,11 @@ class WebStore final : public KeyValueStore {
     [[nodiscard]] bool available() const { return available_; }
 
   private:
-    void unavailable(std::string_view why);
-
-    DebugLog& log_;
+    StoreReport& report_;
     std::map<std::string, std::string> values_;
     Source source_ = Source::Fresh;
     int damaged_ = 0;
     bool available_;
-    bool told_ = false;
     int sequence_ = 0;
     int acknowledged_ = 0;
 };

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/debug_log.h"
-#include "platform/xdg_url_opener.h"
+#include "os/xdg_url_opener.h"
 
 namespace ww {
 namespace {

@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 
-#include "desktop/input_mapper.h"
 #include "desktop/snapshot.h"
 #include "headless/headless_game.h"
 #include "platform/image.h"
 #include "platform/sprite.h"
 #include "state/menu_script.h"
+#include "view/input_mapper.h"
 
 namespace ww {
 namespace {

@@ -94,3 +94,48 @@ TEST_F(Rendering, AScreenshotIsWrittenAsAPng) {
 
 }  // namespace
 }  // namespace ww
+
+namespace ww {
+namespace {
+
+// A window wider than the portrait layout: whatever the scene puts at or past its edges
+// (a text at its smallest size still too wide, a picture half outside) stops at the
+// layout's edge, and the bars stay black.
+TEST(Letterbox, NothingIsDrawnOnTheBars) {
+    HeadlessGame game;
+    game.frames(2);
+    SceneObject& label = game.object("FirstLaunchEnCaption");
+    label.get<TextLabel>()->setText("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    TextStyle style = label.get<TextLabel>()->style();
+    style.wrap = false;
+    label.get<TextLabel>()->setStyle(style);
+    label.setRect({-40.0F, 900.0F, 60.0F, 20.0F});
+    game.object("FirstLaunchBg").setRect({-500.0F, 0.0F, 2080.0F, 1920.0F});
+
+    for (bool layers : {false, true}) {
+        Snapshot wide(layers, 600, 540);  // the layout is 304 wide, centred
+        wide.render(game.scene());
+        wide.render(game.scene());  // the second frame comes from the kept layer
+        const FramePixels f = wide.pixels();
+        const int layoutWidth = static_cast<int>(540.0F * kReferenceWidth / kReferenceHeight);
+        const int bar = (600 - layoutWidth) / 2;
+        int lit = 0;
+        int inside = 0;
+        for (int y = 0; y < f.height; ++y) {
+            for (int x = 0; x < f.width; ++x) {
+                const Pixel p = at(f, x, y);
+                const bool dark = p.r + p.g + p.b == 0;
+                if (x < bar - 1 || x > f.width - bar) {
+                    lit += dark ? 0 : 1;
+                } else {
+                    inside += dark ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(lit, 0) << (layers ? "with" : "without") << " the kept layer";
+        EXPECT_GT(inside, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace ww

@@ -48,7 +48,10 @@ TEST(CommandLine, MistakesAreReportedWithExitCodeTwo) {
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(run("--help").code, 0);
     EXPECT_NE(run("--help").out.find("--headless --script"), std::string::npos);
-    EXPECT_EQ(run("--version").code, 0);
+    // The project's version, the one the package carries too.
+    const Result version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("wishwell ") + WISHWELL_VERSION + "\n");
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ TEST(SaveRecord, RestoreMatchesKeysByNameAndIgnoresWhatItDoesNotKnow) {
     EXPECT_EQ(r.soundValue, 0.0F);
 }
 
-// A key whose value has the wrong type, or an integer outside 32 bits, is treated as
-// missing; the other keys still count.
+// A key whose value has the wrong type, or a number outside its field's range (even
+// beyond a double's), is treated as missing; the other keys still count.
 TEST(SaveRecord, WrongTypedKeysAreTreatedAsMissingAndNoted) {
     struct Row {
         const char* value;
@@ -151,6 +151,9 @@ TEST(SaveRecord, WrongTypedKeysAreTreatedAsMissingAndNoted) {
         {R"("gameIsOcenena":1)", "gameIsOcenena"},
         {R"("soundValue":"loud")", "soundValue"},
         {R"("soundValue":1e39)", "soundValue"},
+        {R"("countBillets":1e400)", "countBillets"},
+        {R"("soundValue":-1e400)", "soundValue"},
+        {R"("countBillets":[1e400])", "countBillets"},
     };
     for (const Row& row : rows) {
         MenuScript::QQXDave r{};

@@ -153,6 +153,15 @@ std::vector<std::string> handPickedTexts() {
         R"({"countBillets":{"a":[1,[2,{"b":3}]]}})",
         R"({"unknown":[],"language":2})",
         "[{\"language\":1}]",
+        // Numbers beyond a double, read as a value of the wrong type, and look-alikes in
+        // strings and keys that must stay as they are.
+        R"({"countWarp_2":1e400,"language":2})",
+        R"({"x":"1e400","countBillets":1e400,"a\\":-1e400,"language":2})",
+        R"({"x":"\"1e400","1e400":1e400})",
+        R"({"countBillets":1e400 ,"y":[ 1e400 ],"language":2})",
+        R"({"countBillets":1e400e,"language":2})",
+        R"({"countBillets":1.e400,"language":2})",
+        "{\"countBillets\":1" + std::string(400, '0') + "}",
     };
 }
 

@@ -10,8 +10,9 @@
 #include <map>
 #include <string>
 
+#include "os/file_store.h"
 #include "platform/debug_log.h"
-#include "platform/file_store.h"
+#include "platform/store_report.h"
 #include "state/save_record.h"
 #include "temp_folder.h"
 
@@ -60,7 +61,8 @@ mode_t modeOf(const fs::path& p) {
 TEST(FileStore, ValuesSurviveReopeningAndThePreviousFileBecomesTheBackup) {
     TempFolder tmp;
     const fs::path dir = tmp / "nested" / "data";
-    ASSERT_EQ(FileStore::prepareFolder(dir), "");
+    const FileStore::FolderCheck check = FileStore::prepareFolder(dir);
+    ASSERT_TRUE(check.canRead && check.canWrite) << check.problem;
     saveOlderThenNewer(dir);
 
     EXPECT_EQ(modeOf(dir), 0700U);
@@ -124,8 +126,8 @@ const std::vector<Damage>& damages() {
 }
 
 // What the store does at start with a damaged primary: the backup is used, the damaged
-// file is moved aside untouched, and stderr says so. With the backup damaged too, the
-// store starts empty and both damaged files are kept.
+// file is moved aside untouched, and the report says so, to the log and to the player.
+// With the backup damaged too, the store starts empty and both damaged files are kept.
 TEST(FileStore, DamagedFilesAreMovedAsideAndTheBackupOrAFreshStartTakesOver) {
     for (const bool backupDamagedToo : {false, true}) {
         for (const Damage& damage : damages()) {
@@ -141,9 +143,12 @@ TEST(FileStore, DamagedFilesAreMovedAsideAndTheBackupOrAFreshStartTakesOver) {
             }
 
             DebugLog log;
-            ::testing::internal::CaptureStderr();
-            FileStore store(dir, log);
-            const std::string said = ::testing::internal::GetCapturedStderr();
+            StoreReport report(log);
+            FileStore store(dir, report);
+            std::string said;
+            for (const auto& line : log.lines()) {
+                said += line + "\n";
+            }
 
             EXPECT_EQ(store.source(),
                       backupDamagedToo ? FileStore::Source::Fresh : FileStore::Source::Backup);
@@ -153,6 +158,11 @@ TEST(FileStore, DamagedFilesAreMovedAsideAndTheBackupOrAFreshStartTakesOver) {
             EXPECT_NE(said.find(backupDamagedToo ? "starts fresh" : "restored from the backup"),
                       std::string::npos)
                 << said;
+            ASSERT_EQ(report.notices().size(), 1U);
+            EXPECT_EQ(report.notices()[0].kind, backupDamagedToo ? StoreNoticeKind::StartedFresh
+                                                                 : StoreNoticeKind::UsedBackup);
+            EXPECT_EQ(report.notices()[0].reason, StoreReason::None);
+            EXPECT_TRUE(report.keeping());
             EXPECT_FALSE(fs::exists(dir / FileStore::kFileName));
 
             const auto aside = namesStartingWith(dir, "store.json.damaged-");
@@ -180,9 +190,7 @@ TEST(FileStore, ASecondDamagedFileOfTheSameSecondDoesNotReplaceTheFirst) {
     for (const char* bytes : {"first damage", "second damage"}) {
         writeBytes(tmp / FileStore::kFileName, bytes);
         DebugLog log;
-        ::testing::internal::CaptureStderr();
         FileStore store(tmp.path(), log);
-        ::testing::internal::GetCapturedStderr();
     }
     std::vector<std::string> kept;
     for (const auto& name : namesStartingWith(tmp.path(), "store.json.damaged-")) {
@@ -200,9 +208,7 @@ TEST(FileStore, AStoreFileThatIsASymbolicLinkIsNeitherReadNorFollowed) {
     fs::create_symlink(target, tmp / FileStore::kFileName);
 
     DebugLog log;
-    ::testing::internal::CaptureStderr();
     FileStore store(tmp.path(), log);
-    ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(store.source(), FileStore::Source::Fresh);
     store.setString("QQXD", "mine");
     EXPECT_EQ(FileStore::decode(readBytes(target)), kNewer);
@@ -218,42 +224,57 @@ TEST(FileStore, FilesWrittenBeforeTheChecksumStillOpen) {
     EXPECT_EQ(valuesOf(store), (Values{{"QQXD", "{}"}, {"other", "1"}}));
 }
 
-struct BadFolder {
+struct FolderRow {
     const char* name;
     std::function<fs::path(const TempFolder&)> make;
+    bool canRead;
+    bool canWrite;
+    StoreReason reason;
     const char* says;
 };
 
-TEST(FileStore, AFolderThatCannotHoldTheStoreIsRefusedWithAReason) {
-    const std::vector<BadFolder> rows{
+// What a data folder allows: a file allows nothing and is not called damaged; a link to a
+// folder is that folder; a folder that can't be written can still be read.
+TEST(FileStore, AFolderIsCheckedForWhatItAllows) {
+    const std::vector<FolderRow> rows{
         {"a symbolic link to a folder",
          [](const TempFolder& t) {
              fs::create_directory(t / "real");
              fs::create_directory_symlink(t / "real", t / "link");
              return t / "link";
          },
-         "symbolic link"},
+         true, true, StoreReason::None, ""},
         {"a file",
          [](const TempFolder& t) {
              writeBytes(t / "file", "x");
              return t / "file";
          },
-         "not a folder"},
+         false, false, StoreReason::NotAFolder, "not a folder"},
         {"inside a file",
          [](const TempFolder& t) {
              writeBytes(t / "file", "x");
              return t / "file" / "data";
          },
-         "cannot"},
+         false, false, StoreReason::NotAFolder, "cannot"},
+        {"a symbolic link to nothing",
+         [](const TempFolder& t) {
+             fs::create_directory_symlink(t / "gone", t / "link");
+             return t / "link";
+         },
+         false, false, StoreReason::NotAFolder, "cannot"},
         // Not writable even for root, so the row holds whoever runs the tests.
-        {"a folder nobody may write in", [](const TempFolder&) { return fs::path("/proc"); },
-         "cannot write in it"},
+        {"a folder nobody may write in", [](const TempFolder&) { return fs::path("/proc"); }, true,
+         false, StoreReason::ReadOnly, "cannot write in it"},
     };
-    for (const BadFolder& row : rows) {
+    for (const FolderRow& row : rows) {
         SCOPED_TRACE(row.name);
         TempFolder tmp;
-        const std::string problem = FileStore::prepareFolder(row.make(tmp));
-        EXPECT_NE(problem.find(row.says), std::string::npos) << problem;
+        const FileStore::FolderCheck check = FileStore::prepareFolder(row.make(tmp));
+        EXPECT_EQ(check.canRead, row.canRead);
+        EXPECT_EQ(check.canWrite, row.canWrite);
+        EXPECT_EQ(check.reason, row.reason);
+        EXPECT_NE(check.problem.find(row.says), std::string::npos) << check.problem;
+        EXPECT_EQ(check.problem.find("damaged"), std::string::npos) << check.problem;
     }
 }
 

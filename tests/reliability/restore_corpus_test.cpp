@@ -184,8 +184,40 @@ std::vector<Row> rows() {
              return one(withBillets(deep));
          },
          expectBillets(0)},
-        // Beyond a double: the text is not a number we can read, so not a record either.
-        {"1e400 in an int field", [] { return one(withBillets("1e400")); }, expectFresh},
+        // Beyond a double: a value that cannot be held, like one of the wrong type.
+        {"1e400 in an int field", [] { return one(withBillets("1e400")); }, expectBillets(0)},
+        {"-1e400 in an int field", [] { return one(withBillets("-1e400")); }, expectBillets(0)},
+        {"a 400-digit integer in an int field",
+         [] { return one(withBillets("1" + std::string(400, '0'))); }, expectBillets(0)},
+        {"1e400 inside an array in an int field", [] { return one(withBillets("[1,1e400]")); },
+         expectBillets(0)},
+        {"1e400 under an unknown key",
+         [] { return one("{\"countBillets\":9,\"surprise\":1e400,\"countWarp_1\":5}"); },
+         expectBillets(9)},
+        {"1e400 for one key of a played record: that key alone is lost",
+         [&] {
+             const std::string key = "\"countWarp_2\":";
+             std::string text = valid;
+             const std::size_t from = text.find(key) + key.size();
+             text.replace(from, text.find(',', from) - from, "1e400");
+             return one(text);
+         },
+         [](const Outcome& o) {
+             ASSERT_FALSE(o.fresh);
+             Record expected = playedRecord();
+             expected.countWarp_2 = 0;
+             EXPECT_TRUE(sameRecord(o.record, expected));
+         }},
+        {"1e400 for the float", [] { return one("{\"soundValue\":1e400,\"countWarp_1\":5}"); },
+         [](const Outcome& o) {
+             ASSERT_FALSE(o.fresh);
+             EXPECT_EQ(o.record.soundValue, 0.0F);
+             EXPECT_EQ(o.record.countWarp_1, 5);
+         }},
+        // Still no record: the overflowing number is no excuse for a broken text.
+        {"1e400 followed by garbage", [] { return one(withBillets("1e400x")); }, expectFresh},
+        {"1e400 with a leading zero", [] { return one(withBillets("01e400")); }, expectFresh},
+        {"1e400 as the whole text", [] { return one("1e400"); }, expectFresh},
         {"2^31 in an int field", [] { return one(withBillets("2147483648")); }, expectBillets(0)},
         {"-2^31 in an int field (fits)", [] { return one(withBillets("-2147483648")); },
          expectBillets(-2147483647 - 1)},

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "headless/headless_game.h"
+#include "os/file_ops.h"
+#include "os/file_store.h"
+#include "os/store_setup.h"
 #include "platform/debug_log.h"
-#include "platform/file_ops.h"
-#include "platform/file_store.h"
+#include "platform/store_report.h"
 #include "state/menu_script.h"
 #include "temp_folder.h"
 
@@ -142,6 +144,75 @@ TEST(StoreFaults, AfterAFailedFsyncTheNextSaveWritesAFreshFile) {
     EXPECT_EQ(savedValue(tmp / FileStore::kFileName), "new");
 }
 
+// The calls of opening the store (folder check, clean-up, reading the file) fail in turn,
+// once and for good, on a new folder and on one that holds a save. Whatever fails, a good
+// file is never called damaged nor moved aside, the player is told when the progress
+// will not be kept, and the save that follows once the disk is back never loses the file
+// that was there: it becomes the backup, or it stays as it was.
+TEST(StoreFaults, AFailureWhileOpeningNeverCallsAGoodFileDamagedNorLosesIt) {
+    for (const bool withSave : {false, true}) {
+        const auto prepare = [&](const TempFolder& tmp) {
+            const fs::path folder = tmp / "data";
+            if (withSave) {
+                DebugLog log;
+                ASSERT_TRUE(FileStore::prepareFolder(folder).canWrite);
+                FileStore(folder, log).setString("QQXD", "kept");
+            }
+        };
+        std::vector<std::string> calls;
+        {
+            TempFolder tmp;
+            prepare(tmp);
+            DebugLog log;
+            FaultyFileOps ops;
+            ops.arm(0, false);
+            openGameStore({tmp / "data", false, &ops, {}}, log);
+            calls = ops.journal();
+        }
+        // A new folder is made; a save in one is looked at.
+        for (const char* needed : {"stat", "open", withSave ? "fstat" : "mkdir"}) {
+            EXPECT_NE(std::find(calls.begin(), calls.end(), needed), calls.end()) << needed;
+        }
+        for (int k = 1; k <= static_cast<int>(calls.size()); ++k) {
+            for (const bool persistent : {false, true}) {
+                SCOPED_TRACE(std::string(withSave ? "a folder with a save" : "a new folder") +
+                             ", call " + std::to_string(k) + " (" + calls[k - 1] + ")" +
+                             (persistent ? ", for good" : ", once"));
+                TempFolder tmp;
+                prepare(tmp);
+                const fs::path folder = tmp / "data";
+                const std::string before = readBytes(folder / FileStore::kFileName);
+                DebugLog log;
+                FaultyFileOps ops;
+                ops.arm(k, persistent);
+                GameStore opened = openGameStore({folder, false, &ops, {}}, log);
+                ASSERT_GE(ops.failures(), 1);
+                for (const auto& line : log.lines()) {
+                    EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+                }
+                const auto& told = opened.report->notices();
+                EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                                        [](const StoreNotice& n) {
+                                            return n.kind == StoreNoticeKind::NotSaving;
+                                        }),
+                          opened.report->keeping() ? 0 : 1);
+
+                ops.disarm();
+                opened.store->setString("QQXD", "after");
+                if (fs::exists(folder)) {
+                    EXPECT_TRUE(namesStartingWith(folder, "store.json.damaged").empty());
+                }
+                if (withSave) {
+                    const bool replaced = savedValue(folder / FileStore::kFileName) == "after";
+                    EXPECT_EQ(readBytes(folder /
+                                        (replaced ? FileStore::kBackupName : FileStore::kFileName)),
+                              before);
+                }
+            }
+        }
+    }
+}
+
 TEST(StoreFaults, TheGamePlaysOnThroughAFailingDiskAndSavesOnceItIsBack) {
     TempFolder tmp;
     FaultyFileOps ops;
@@ -168,12 +239,23 @@ TEST(StoreFaults, TheGamePlaysOnThroughAFailingDiskAndSavesOnceItIsBack) {
     }
     EXPECT_EQ(storeLines, 2);
     EXPECT_EQ(game.menu().countBillets, 321);
+    // The player is told once, whatever the number of failed saves.
+    EXPECT_FALSE(game.keepingProgress());
+    ASSERT_EQ(game.storeReport().notices().size(), 1U);
+    EXPECT_EQ(game.storeReport().notices()[0].reason, StoreReason::DiskFull);
 
     ops.disarm();
     game.pause();
     for (const auto& line : game.log().takeNew()) {
         EXPECT_EQ(line.rfind("Store:", 0), std::string::npos) << line;
     }
+    EXPECT_TRUE(game.keepingProgress());
+    // A save that fails after one has landed is told again.
+    ops.arm(1, false);
+    game.pause();
+    EXPECT_FALSE(game.keepingProgress());
+    EXPECT_EQ(game.storeReport().notices().size(), 2U);
+    ops.disarm();
     game.restart();
     EXPECT_EQ(game.menu().countBillets, 321);
 }

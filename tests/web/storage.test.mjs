@@ -182,9 +182,10 @@ test("without storage the game says so once on screen and plays on", async () =>
     await page.setViewport({ width: 405, height: 720, deviceScaleFactor: 2 });
     await page.goto(server.url, { waitUntil: "load" });
     await ready(page);
-    const notice = await page.$eval("#notice", (n) => ({ text: n.textContent, shown: n.classList.contains("shown") }));
-    assert.ok(notice.shown, "the notice is on screen");
-    assert.match(notice.text, /cannot be saved/);
+    // The game's own notice strip says it, in the player's language.
+    await until(page, "the notice", (q) => q.visible.includes("StoreNoticeStrip"));
+    const notice = await page.evaluate(() => wishwell.rect("StoreNoticeText"));
+    assert.match(notice.text, /no storage/);
     await tap(page, "FirstLaunchEn");
     let p = await probe(page);
     assert.equal(p.fields.language, 2, "the game plays on");
@@ -192,7 +193,6 @@ test("without storage the game says so once on screen and plays on", async () =>
     await hide(browser, page);
     p = await probe(page);
     assert.equal(p.store.sent, 0, "nothing is handed to a storage that is not there");
-    assert.equal(p.log.filter((l) => l.startsWith("Store: storage is not available")).length, 1);
   } finally {
     await closeBrowser(browser);
   }

@@ -1,11 +1,13 @@
-// Paints the app icon from the game's own art (a star field, the gold glow and a five-star
-// card) at the sizes asked for, as raw RGBA files that make_icons.mjs turns into PNGs.
+// Paints the web app's icons: the game's application icon (the one the desktop package
+// installs), and a maskable one (the icon inside the middle 80 % on a full-bleed night
+// tile, which launchers may cut to any shape), as raw RGBA files for make_icons.mjs.
 // Usage: icon_painter OUT_DIR SIZE...   writes OUT_DIR/icon-SIZE.rgba and maskable-SIZE.rgba
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "content/picture.h"
+#include "tools/icon_painter/app_icon.h"
 
 namespace {
 
@@ -30,16 +32,17 @@ void over(ww::content::Picture& base, const ww::content::Picture& top, int x, in
     }
 }
 
-ww::content::Picture icon(int size, double cardShare) {
-    ww::content::Picture out = ww::content::paintSprite("star_field", size, size);
-    for (std::size_t i = 3; i < out.rgba.size(); i += 4) {
-        out.rgba[i] = 255;  // icons are opaque: launchers put them on any colour
+ww::content::Picture maskable(int size) {
+    ww::content::Picture out{size, size,
+                             std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+    for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+        out.rgba[i] = 0x0b;  // the page's theme colour
+        out.rgba[i + 1] = 0x08;
+        out.rgba[i + 2] = 0x20;
+        out.rgba[i + 3] = 255;
     }
-    const int glow = static_cast<int>(size * (cardShare + 0.25));
-    over(out, ww::content::paintSprite("glow_1", glow, glow), (size - glow) / 2, (size - glow) / 2);
-    const int h = static_cast<int>(size * cardShare);
-    const int w = h * 3 / 4;
-    over(out, ww::content::paintSprite("card5_01", w, h), (size - w) / 2, (size - h) / 2);
+    const int inner = size * 4 / 5;
+    over(out, ww::tools::paintAppIcon(inner), (size - inner) / 2, (size - inner) / 2);
     return out;
 }
 
@@ -66,9 +69,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "icon_painter: bad size %s\n", argv[i]);
             return 2;
         }
-        // A maskable icon keeps its motif inside the middle 80 %, which launchers never cut.
-        if (!write(dir + "/icon-" + std::to_string(size) + ".rgba", icon(size, 0.7)) ||
-            !write(dir + "/maskable-" + std::to_string(size) + ".rgba", icon(size, 0.5))) {
+        if (!write(dir + "/icon-" + std::to_string(size) + ".rgba",
+                   ww::tools::paintAppIcon(size)) ||
+            !write(dir + "/maskable-" + std::to_string(size) + ".rgba", maskable(size))) {
             std::fprintf(stderr, "icon_painter: cannot write in %s\n", dir.c_str());
             return 1;
         }
