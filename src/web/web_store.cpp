@@ -1,6 +1,7 @@
 // Opening the store from the page's bytes (damaged ones set aside) and handing writes on.
 #include "web/web_store.h"
 
+#include <algorithm>
 #include <string>
 
 #include "os/file_store.h"
@@ -9,10 +10,11 @@
 
 namespace ww::web {
 
-WebStore::WebStore(std::string_view primary, std::string_view backup, bool available, DebugLog& log)
-    : log_(log), available_(available) {
+WebStore::WebStore(std::string_view primary, std::string_view backup, bool available,
+                   StoreReport& report)
+    : report_(report), available_(available) {
     if (!available_) {
-        unavailable("storage is not available in this browser");
+        report_.notSaving(StoreReason::NoStorage, "IndexedDB is not available to this page");
     }
     if (!primary.empty()) {
         if (auto v = FileStore::decode(primary)) {

@@ -157,6 +157,8 @@ test("damaged saved data is set aside, never applied, and the backup is used", a
     assert.equal(p.store.damaged, 1);
     assert.equal(p.fields.countBillets, 31, "the backup holds the save before");
     assert.ok(p.log.some((l) => l.includes("damaged")), p.log.join("\n"));
+    await until(page, "the notice", (q) => q.visible.includes("StoreNoticeStrip"));
+    assert.match((await page.evaluate(() => wishwell.rect("StoreNoticeText"))).text, /damaged/);
     const keys = await fileKeys(page);
     const aside = keys.find((k) => k.startsWith("store.json.damaged-"));
     assert.ok(aside, `set aside: ${keys}`);
