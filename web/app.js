@@ -492,6 +492,14 @@
     pixels: (x, y, w, h) => ctx.getImageData(x, y, w, h).data,
     canvasSize: () => ({ width: canvas.width, height: canvas.height }),
     wasmBytes: () => game.HEAPU8.length,
+    // What the sound is doing: the context's state, the sounds handed over, the music's
+    // gain and whether a clip sound plays.
+    audio: () => ({
+      state: audio.context ? audio.context.state : "none",
+      sounds: audio.buffers.size,
+      musicGain: audio.musicGain ? audio.musicGain.gain.value : null,
+      clipPlaying: audio.clipSource !== null,
+    }),
     // A public field of the game set as a headless script's `set FIELD VALUE` does.
     set(name, value) {
       const ok = withString(name, (n) => withString(String(value), (v) => game._ww_set_field(n, v)));

@@ -45,8 +45,13 @@ export async function playSession({ touch }) {
     const page = await openGame(browser, server.url, { touch });
     await shot(page, `${tag}_first_launch`);
     assert.ok((await probe(page)).visible.includes("FirstLaunchEn"), "the language choice comes first");
+    assert.equal((await page.evaluate(() => wishwell.audio())).state, "none", "no sound before a tap");
     await tap(page, "FirstLaunchEn", input);
     await until(page, "English", (p) => p.fields.language === 2);
+    // The first tap starts the sound: the music and the three clip sounds, at the volume.
+    const sound = await page.evaluate(() => wishwell.audio());
+    assert.equal(sound.sounds, 4);
+    assert.ok(Math.abs(sound.musicGain - (await field(page, "soundValue"))) < 1e-6, JSON.stringify(sound));
     await shot(page, `${tag}_menu_en`);
     await page.evaluate(() => wishwell.set("countBillets", 100));
 
@@ -57,6 +62,7 @@ export async function playSession({ touch }) {
     await tap(page, "PullOne_2", input);
     await untilVisible(page, "PullVideo");
     await sleep(800);
+    assert.ok((await page.evaluate(() => wishwell.audio())).clipPlaying, "the clip has its sound");
     await shot(page, `${tag}_clip`);
     await untilVisible(page, "BgLoot", 20000);
     await sleep(1500);
@@ -127,6 +133,9 @@ export async function playSession({ touch }) {
     await drag(page, at(start), at(0.25), touch);
     const dragged = await field(page, "soundValue");
     assert.ok(Math.abs(dragged - 0.25) < 0.04, `the slider follows the drag: ${start} -> ${dragged}`);
+    await sleep(100);
+    const gain = (await page.evaluate(() => wishwell.audio())).musicGain;
+    assert.ok(Math.abs(gain - dragged) < 1e-6, `the music follows the volume: ${gain}`);
     await shot(page, `${tag}_settings_sound`);
     await tap(page, "SettingsScript.BT_Heroes", input);
     for (const [button, language, name] of [["SettingsZh", 3, "zh"], ["SettingsRu", 1, "ru"], ["SettingsEn", 2, "en"]]) {
