@@ -47,7 +47,8 @@ std::string decimalText(double value, int language) {
 }
 
 std::string percentText(double share, int language) {
-    return decimalText(share * 100.0, language) + (language == 1 ? " %" : "%");
+    // A no-break space, so a line never ends between the number and its sign.
+    return decimalText(share * 100.0, language) + (language == 1 ? "\u00A0%" : "%");
 }
 
 }  // namespace ww

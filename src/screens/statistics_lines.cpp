@@ -22,18 +22,17 @@ constexpr Phrase kLatestGaps{"Последние промежутки", "Latest 
 constexpr Phrase kFeatured{"Выпал избранный предмет", "Featured item won", "抽中限定物品"};
 constexpr Phrase kFeaturedValue{"{} из {} ({})", "{} of {} ({})", "{} / {}（{}）"};
 constexpr Phrase kNone{"—", "—", "—"};
-constexpr Phrase kCheckHeading{"Честность шансов: {} одиночных при обычном гаранте",
-                               "Honest odds: {} single pulls at the usual pity",
-                               "概率公正检验：{} 次普通保底的单抽"};
+constexpr Phrase kCheckHeading{"Честность шансов (одиночных при обычном гаранте: {})",
+                               "Honest odds (single pulls at the usual pity: {})",
+                               "概率公正检验（普通保底的单抽：{} 次）"};
 constexpr Phrase kCheckEmpty{"Честность шансов: одиночных пока нет",
                              "Honest odds: no single pulls yet", "概率公正检验：还没有单抽"};
-constexpr Phrase kCheckCaption{"{}: выпало {}", "{}: got {}", "{}：获得 {}"};
-constexpr Phrase kCheckInside{"обещано {} · 95 %: {}–{} · в пределах",
-                              "published {} · 95%: {}–{} · inside",
-                              "公布 {} · 95%：{}–{} · 在范围内"};
-constexpr Phrase kCheckOutside{"обещано {} · 95 %: {}–{} · вне пределов",
-                               "published {} · 95%: {}–{} · outside",
-                               "公布 {} · 95%：{}–{} · 超出范围"};
+constexpr Phrase kCheckCaption{"{}: выпало {}, обещано {}", "{}: got {}, published {}",
+                               "{}：获得 {}，公布 {}"};
+constexpr Phrase kCheckInside{"95\u00A0%: {}–{} · в пределах", "95%: {}–{} · inside",
+                              "95%：{}–{} · 在范围内"};
+constexpr Phrase kCheckOutside{"95\u00A0%: {}–{} · вне", "95%: {}–{} · outside",
+                               "95%：{}–{} · 超出范围"};
 constexpr Phrase kLuckHeading{"Удача против точных шансов", "Luck against the exact odds",
                               "对照精确概率的运气"};
 constexpr Phrase kLuckGap{"Последняя ✦✦✦✦✦ на гаранте {}", "Latest ✦✦✦✦✦ at pity {}",
@@ -65,11 +64,11 @@ void addShareLines(std::vector<StatLine>& out, const Tally& t, int language) {
     }
     out.push_back({say(kCheckHeading, language, {num(t.checkedPulls)}), {}, true});
     for (const ShareCheck& c : *check) {
-        out.push_back(
-            {say(kCheckCaption, language, {starLine(c.stars), percentText(c.got, language)}),
-             say(c.within() ? kCheckInside : kCheckOutside, language,
-                 {percentText(c.expected, language), percentText(c.low, language),
-                  percentText(c.high, language)})});
+        out.push_back({say(kCheckCaption, language,
+                           {starLine(c.stars), percentText(c.got, language),
+                            percentText(c.expected, language)}),
+                       say(c.within() ? kCheckInside : kCheckOutside, language,
+                           {decimalText(c.low * 100.0, language), percentText(c.high, language)})});
     }
 }
 
