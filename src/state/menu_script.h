@@ -308,13 +308,16 @@ class MenuScript final : public Controller {
     void writeAttemptsLabel();
     void resetGarantOnGrid();
     void writeCountLabels();
+    // The count each count label was last given by the frame loop (item order), so a frame
+    // rewrites only the labels whose counters moved; empty until the first frame.
+    std::vector<int> countsShown_;
     void offerKittens();
     void watchPullVideo();
 
     // ---- warp/ ------------------------------------------------------------------------
     // U(first..last): one draw of the random source, both ends included.
     int rollBetween(int first, int last);
-    void writeDrawLog(std::string line);
+    void writeDrawLog(std::string_view prefix, int number);
     void singlePull(const WishRow& wish);
     void tenPull(const WishRow& wish);
     void tenPullStep(const WishRow& wish);
