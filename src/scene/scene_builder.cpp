@@ -28,6 +28,10 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildInventoryScreen(kit, menu);
     buildOddsScreen(kit, menu);
     buildSettingsScreen(kit, menu);
+    if (settings.keepHistory) {
+        buildHistoryScreen(kit, menu);
+        buildProgressScreen(kit, menu);
+    }
     buildMenuPanels(kit, menu);
     buildPromptPanels(kit, menu, settings);
     buildAdsLayer(kit, menu, settings);
