@@ -14,10 +14,10 @@
 
 #include "desktop/audio_output.h"
 #include "desktop/font_chain.h"
+#include "desktop/game_window.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_events.h"
 #include "desktop/sdl_system.h"
-#include "desktop/window_size.h"
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
@@ -27,47 +27,6 @@
 
 namespace ww {
 namespace {
-
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
-// The smallest window allowed: the size at which every text stays legible in whole words,
-// or the largest 9:16 window the screen's usable area holds if that is smaller.
-void minimumSize(int& w, int& h) {
-    w = kMinimumWindowWidth;
-    h = kMinimumWindowHeight;
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-        (usable.w < w || usable.h < h)) {
-        h = std::min(usable.h, usable.w * 16 / 9);
-        w = h * 9 / 16;
-    }
-}
-
-// Portrait 9:16, as large as the screen's usable area comfortably allows.
-void windowSize(int& w, int& h) {
-    SDL_Rect usable{0, 0, 0, 0};
-    w = 540;
-    h = 960;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-        return;
-    }
-    h = static_cast<int>(usable.h * 0.92);
-    w = h * 9 / 16;
-    if (w > static_cast<int>(usable.w * 0.95)) {
-        w = static_cast<int>(usable.w * 0.95);
-        h = w * 16 / 9;
-    }
-    int minW = 0;
-    int minH = 0;
-    minimumSize(minW, minH);
-    w = std::max(w, minW);
-    h = std::max(h, minH);
-}
 
 std::vector<std::string> clipNames(const MenuScript& menu) {
     std::vector<std::string> names;
@@ -87,34 +46,9 @@ class Window {
         SdlSystem sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         // fontconfig's look-up takes as long as opening the window: do both at once.
         auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontChain>(); });
-        int w = 0;
-        int h = 0;
-        windowSize(w, h);
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) {
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        }
-        window_.reset(SDL_CreateWindow("wishwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       w, h, flags));
-        if (!window_) {
-            std::cerr << "wishwell: cannot open a window: " << SDL_GetError() << "\n";
-            return 1;
-        }
-        int minW = 0;
-        int minH = 0;
-        minimumSize(minW, minH);
-        SDL_SetWindowMinimumSize(window_.get(), minW, minH);
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) {
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
-        if (!renderer_) {
-            std::cerr << "wishwell: cannot draw in the window: " << SDL_GetError() << "\n";
-            return 1;
-        }
+        window_ = std::make_unique<GameWindow>(preferredWindowSize(), options_.fullscreen);
         fonts_ = fonts.get();
-        draw_ = std::make_unique<Renderer>(renderer_.get(), *fonts_);
+        draw_ = std::make_unique<Renderer>(window_->renderer(), *fonts_);
         session_ = std::make_unique<DesktopSession>(options_.session);
         mapper_ = std::make_unique<InputMapper>(session_->scene(), session_->engine());
 
@@ -128,7 +62,6 @@ class Window {
         audio_.reset();
         draw_.reset();
         fonts_.reset();
-        renderer_.reset();
         window_.reset();
         return kept ? 0 : kExitProgressNotKept;
     }
@@ -148,13 +81,10 @@ class Window {
             case WindowRequest::Quit:
                 quit_ = true;
                 break;
-            case WindowRequest::ToggleFullscreen: {
-                const bool full =
-                    (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            case WindowRequest::ToggleFullscreen:
+                window_->toggleFullscreen();
                 dirty_ = true;
                 break;
-            }
             case WindowRequest::Pause:
                 // Hidden or minimised: the game saves, once per disappearance.
                 if (!hidden_) {
@@ -217,7 +147,7 @@ class Window {
         }
         if (f.present) {
             draw_->draw(f.list);
-            SDL_RenderPresent(renderer_.get());
+            window_->present();
             dirty_ = false;
         }
         if (first && !options_.measureStartup) {
@@ -229,8 +159,7 @@ class Window {
     }
 
     const DesktopOptions& options_;
-    std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<GameWindow> window_;
     std::unique_ptr<FontChain> fonts_;
     std::unique_ptr<Renderer> draw_;
     std::unique_ptr<DesktopSession> session_;
