@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -49,6 +50,7 @@ class Window {
         window_ = std::make_unique<GameWindow>(preferredWindowSize(), options_.fullscreen);
         fonts_ = fonts.get();
         draw_ = std::make_unique<Renderer>(window_->renderer(), *fonts_);
+        taps_ = std::make_unique<ScriptedTaps>(options_.taps, options_.startedAt);
         session_ = std::make_unique<DesktopSession>(options_.session);
         mapper_ = std::make_unique<InputMapper>(session_->scene(), session_->engine());
 
@@ -57,6 +59,7 @@ class Window {
         // Quitting: the app pause (the save), then the controllers go, then the store.
         session_->quit();
         const bool kept = session_->keepingProgress();
+        taps_.reset();
         mapper_.reset();
         session_.reset();
         audio_.reset();
@@ -73,6 +76,9 @@ class Window {
     }
 
     void handle(const SDL_Event& e) {
+        if (taps_->handle(e, *window_)) {
+            return;
+        }
         const TranslatedEvent t = translate(e);
         if (t.input) {
             pending_.push_back(*t.input);
@@ -149,6 +155,16 @@ class Window {
             draw_->draw(f.list);
             window_->present();
             dirty_ = false;
+            if (options_.traceFrames) {
+                const VideoPlayer& clip = *menu.BgSummon;
+                if (clip.isPlaying()) {
+                    std::printf("frame %.3f clip %ld of %ld at %g\n", now, clip.frame(),
+                                clip.frameCount(), clip.clip()->fps());
+                } else {
+                    std::printf("frame %.3f clip -1\n", now);
+                }
+                std::fflush(stdout);
+            }
         }
         if (first && !options_.measureStartup) {
             // Sound starts after the first picture: opening the device and synthesising
@@ -164,6 +180,7 @@ class Window {
     std::unique_ptr<Renderer> draw_;
     std::unique_ptr<DesktopSession> session_;
     std::unique_ptr<InputMapper> mapper_;
+    std::unique_ptr<ScriptedTaps> taps_;
     std::unique_ptr<AudioOutput> audio_;
     std::vector<DriverEvent> pending_;
     bool quit_ = false;
