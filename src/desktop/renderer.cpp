@@ -38,7 +38,10 @@ void handBackPaintBuffers() {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontChain& fonts, bool keepStaticLayers)
-    : renderer_(renderer), fonts_(fonts), keepLayers_(keepStaticLayers) {
+    : renderer_(renderer),
+      fonts_(fonts),
+      keepLayers_(keepStaticLayers),
+      clipPainter_(std::make_unique<ClipPainter>()) {
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth),
                              static_cast<int>(kReferenceHeight));
     // The slider's knob: a soft white disc.
@@ -59,6 +62,15 @@ Renderer::Renderer(SDL_Renderer* renderer, FontChain& fonts, bool keepStaticLaye
         }
     }
     knob_ = textureFromRgba(renderer_, px, kKnob, kKnob);
+}
+
+void Renderer::setPainterThreads(unsigned threads) {
+    painterThreads_ = std::max(1U, threads);
+    if (painterThreads_ < 2) {
+        clipPainter_.reset();
+    } else if (!clipPainter_) {
+        clipPainter_ = std::make_unique<ClipPainter>();
+    }
 }
 
 Renderer::~Renderer() {
@@ -145,14 +157,14 @@ void Renderer::drawClip(const DrawItem& item) {
     if (!onScreen(dst)) {
         return;
     }
-    SDL_Texture* t = clipFor(item.clipName, item.clipFrame);
+    SDL_Texture* t = clipFor(item.clipName, item.clipFrame, dst);
     if (t == nullptr) {
         return;
     }
     const Uint8 alpha = channel(item.tint.a);
     SDL_SetTextureAlphaMod(t, alpha);
-    const bool blend = !clips_[item.clipName].opaque || alpha < 255;
-    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // Clip frames are opaque: at full opacity a plain copy.
+    SDL_SetTextureBlendMode(t, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
     ++stats_.itemsDrawn;
 }
@@ -223,8 +235,6 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderSetScale(renderer_, 1.0F, 1.0F);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     // Nothing of the layout spills onto the letterbox bars: a text shrunk to its limit, or
     // a picture on its way in, is cut at the layout's edge.
     clipToLayout();
@@ -232,20 +242,40 @@ void Renderer::draw(const DrawList& list) {
     // Whatever lies under the last opaque picture that covers the whole screen cannot be
     // seen: start there (and paint nothing hidden behind it).
     std::size_t first = 0;
+    bool firstCovers = false;
     for (std::size_t i = list.items.size(); i-- > 0;) {
         const DrawItem& it = list.items[i];
-        if (it.kind != DrawKind::Picture || channel(it.tint.a) < 255 || !coversScreen(it.rect)) {
+        if (channel(it.tint.a) < 255 || !coversScreen(it.rect)) {
+            continue;
+        }
+        if (it.kind == DrawKind::ClipFrame) {
+            first = i;  // clip frames are opaque
+            firstCovers = true;
+            break;
+        }
+        if (it.kind != DrawKind::Picture) {
             continue;
         }
         const SpriteEntry* e = spriteFor(keyFor(it));
         if (e != nullptr && e->opaque) {
             first = i;
+            firstCovers = true;
             break;
         }
     }
     // Only what is not in the kept layer needs its pictures now (a layer being made
     // paints its own first).
     const std::size_t direct = keepLayers_ ? drawLayer(list, first, scale) : first;
+    // The frame starts black (the letterbox bars), unless what is drawn first covers the
+    // whole output anyway: the kept layer, bars included, or an opaque picture or clip
+    // over the layout of a window that has no bars. Clearing is a pass over every pixel.
+    const SDL_Rect layout = toOutput({0.0F, 0.0F, kReferenceWidth, kReferenceHeight});
+    const bool noBars = layout.x <= 0 && layout.y <= 0 && layout.x + layout.w >= view_.width &&
+                        layout.y + layout.h >= view_.height;
+    if (direct == first && !(firstCovers && noBars)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     prepaint(list, direct);
     drawItems(list, direct, list.items.size(), scale);
     prepainted_.clear();

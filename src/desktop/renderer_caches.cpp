@@ -121,23 +121,39 @@ Renderer::TextEntry* Renderer::textFor(const DrawItem& item, float scale) {
     return &it->second;
 }
 
-SDL_Texture* Renderer::clipFor(const std::string& name, long frame) {
+SDL_Texture* Renderer::clipFor(const std::string& name, long frame, const SDL_Rect& shown) {
+    // Painted at the size shown, SDL copies the frame pixel for pixel; scaling a smaller one
+    // up costs more than painting the whole frame does.
+    const bool full = clipPainter_ != nullptr;
+    const int width = full ? std::max(1, shown.w) : kClipWidth;
+    const int height = full ? std::max(1, shown.h) : kClipHeight;
     ClipEntry& e = clips_[name];
+    if (e.texture != nullptr && (e.width != width || e.height != height)) {
+        SDL_DestroyTexture(e.texture);
+        e = {};
+    }
     if (e.texture == nullptr) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32,
-                                      SDL_TEXTUREACCESS_STREAMING, kClipWidth, kClipHeight);
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
         if (e.texture == nullptr) {
             return nullptr;
         }
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        e.width = width;
+        e.height = height;
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
     if (e.frame != frame) {
-        content::Picture pic = content::paintClipFrame(name, frame, kClipWidth, kClipHeight);
-        if (pic.width == kClipWidth && pic.height == kClipHeight) {
-            e.opaque = isOpaque(pic);
-            swapRedBlue(pic.rgba);
-            SDL_UpdateTexture(e.texture, nullptr, pic.rgba.data(), kClipWidth * 4);
+        // Painted in the renderer's own byte order, and opaque by the painter's contract:
+        // nothing to reorder or scan.
+        if (full) {
+            const std::vector<std::uint8_t>& px = clipPainter_->frame(name, frame, width, height);
+            SDL_UpdateTexture(e.texture, nullptr, px.data(), width * 4);
+        } else {
+            clipScratch_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                4U);
+            content::paintClipFrameBgra(name, static_cast<int>(frame), width, height,
+                                        clipScratch_.data());
+            SDL_UpdateTexture(e.texture, nullptr, clipScratch_.data(), width * 4);
         }
         e.frame = frame;
         ++stats_.clipFramesPainted;

@@ -77,8 +77,11 @@ std::size_t Renderer::drawLayer(const DrawList& list, std::size_t first, float s
         layerItems_ = 0;  // too little stands still to be worth a picture of the screen
     }
     if (drawn > first) {
+        // The whole output, bars and all: the frame needs no clearing under it.
+        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        clipToLayout();
         stats_.fromLayer = static_cast<int>(drawn - first);
     }
     previous_.assign(list.items.begin() + static_cast<std::ptrdiff_t>(first), list.items.end());
