@@ -64,8 +64,27 @@ void BM_BaselineRollAndClassify(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same with the pity as the game moves it: the five-star threshold rises by one a pull
+// up to its cap and falls back after a five-star, so every roll is held against a moving
+// bound. The least a simulated single pull must do, and the baseline of simulate.
+void BM_BaselineMovingThresholds(benchmark::State& state) {
+    ww::SeededRandom random(1);
+    int fiveStar = 6;
+    int counts[3] = {0, 0, 0};
+    for (auto _ : state) {
+        fiveStar = fiveStar <= 15 ? fiveStar + 1 : fiveStar;
+        const int roll = random.range(0, 1000);
+        const int rarity = roll <= fiveStar ? 2 : (roll >= fiveStar + 1 && roll <= 51 ? 1 : 0);
+        ++counts[rarity];
+        fiveStar = rarity == 2 ? 6 : fiveStar;
+        benchmark::DoNotOptimize(counts);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_BaselineMovingThresholds);
 BENCHMARK(BM_SinglePullAndClose);
 BENCHMARK(BM_TenPullWithReveals);
 BENCHMARK(BM_BaselineRollAndClassify);

@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
         baseline / 1e3, "of a bare roll");
     add("frame, ten-pull grid shown (median)", ns(t, "BM_FrameGrid") / 1e3, "us", 5.0, true,
         baseline / 1e3, "of a bare roll");
-    // The per-operation budgets are the simulate budgets turned round: 5 M/s is 0.2 us a
-    // single pull, 500,000/s is 2 us a ten-pull.
+    // The per-operation budgets are the first simulate budgets turned round: 5 M/s is
+    // 0.2 us a single pull, 500,000/s is 2 us a ten-pull.
     add("single pull and close (MenuScript)", ns(t, "BM_SinglePullAndClose") / 1e3, "us", 0.2, true,
         baseline / 1e3, "of a bare roll");
     add("ten-pull and its ten reveals (MenuScript)", ns(t, "BM_TenPullWithReveals") / 1e3, "us",
@@ -151,7 +151,11 @@ int main(int argc, char** argv) {
         kNoBudget, true, -1, "");
     add("history memory, full (100,000 results)",
         counterOf(*logic, "BM_HistorySaveFull", "history_bytes") / 1e6, "MB", 8.0, true, -1, "");
+    add("odds: whole table of wish 2 (both modes)", ns(t, "BM_OddsWholeTable/2") / 1e6, "ms", 1.0,
+        true, -1, "");
     add("baseline: roll 0..999 and classify", baseline, "ns", kNoBudget, true, -1, "");
+    const double moving = ns(t, "BM_BaselineMovingThresholds");
+    add("baseline: the same, thresholds moving", moving, "ns", kNoBudget, true, -1, "");
     if (draw) {
         add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 0.5, true, -1, "");
         add("draw 540x960: pull screen, clip playing",
@@ -164,11 +168,24 @@ int main(int argc, char** argv) {
     }
     const double single = p.value("simulate_single_per_s", -1.0);
     const double ten = p.value("simulate_ten_per_s", -1.0);
-    const double roll = baseline > 0 ? 1e9 / baseline : -1.0;
-    add("simulate: single pulls per second", single / 1e6, "M/s", 5.0, false, roll / 1e6,
-        "of bare rolls/s");
-    add("simulate: ten-pulls (reveals, grid) per s", ten / 1e6, "M/s", 0.5, false, roll / 10 / 1e6,
-        "of bare rolls/s / 10");
+    // Against the bare loop with moving thresholds: within 10x for single pulls, within 15x
+    // per result for ten-pulls (whose reveals, grid and frame come on top).
+    const double rolls = moving > 0 ? 1e9 / moving : -1.0;
+    add("simulate: single pulls per CPU second", single / 1e6, "M/s", 45.0, false, rolls / 1e6,
+        "of moving rolls/s");
+    add("simulate: ten-pull results per CPU second", ten < 0 ? -1.0 : ten * 10 / 1e6, "M/s", 30.0,
+        false, rolls / 1e6, "of moving rolls/s");
+    const double cores = p.value("simulate_cores", -1.0);
+    const double oneCore = p.value("simulate_one_core_s", -1.0);
+    const double allCores = p.value("simulate_all_cores_s", -1.0);
+    add("simulate: every core against one (wall)",
+        oneCore > 0 && allCores > 0 ? oneCore / allCores : -1.0, "x", 0.8 * cores, false, cores,
+        "of the cores");
+    const double rssShort = p.value("simulate_rss_short_mb", -1.0);
+    const double rssLong = p.value("simulate_rss_long_mb", -1.0);
+    add("simulate: peak RSS, 1e5 ten-pulls", rssShort, "MB", kNoBudget, true, -1, "");
+    add("simulate: peak RSS, 1e7 ten-pulls", rssLong, "MB", rssShort < 0 ? -2.0 : rssShort + 1.0,
+        true, rssShort, "of 1e5 ten-pulls");
     add("start-up to first frame", p.value("startup_ms", -1.0), "ms", 100.0, true, -1, "");
     add("peak RSS, session visiting every screen", p.value("session_rss_mb", -1.0), "MB", 60.0,
         true, -1, "");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/odds_command.h"
 #include "app/options.h"
 #include "app/simulate.h"
 #include "headless/ad_commands.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
                                          std::cerr, ::isatty(0) == 1,
                                          ops,       ww::SystemWallClock{}.unixSeconds()};
         return ww::backupCommand(args, context);
+    }
+    if (!args.empty() && args[0] == "odds") {
+        return ww::oddsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     const ww::ParsedOptions parsed = ww::parseOptions(args);
     if (!parsed.error.empty()) {

@@ -23,6 +23,7 @@ std::string usageText() {
            "       wishwell simulate --help           pull statistics through the real game\n"
            "       wishwell export FILE               save the progress and history to FILE\n"
            "       wishwell import FILE [--yes]       replace them with a backup (asks first)\n"
+           "       wishwell odds --help               the exact odds of a wish\n"
            "\n"
            "options:\n"
            "  --data-dir DIR     keep the saved progress in DIR (default: "

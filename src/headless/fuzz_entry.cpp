@@ -103,4 +103,13 @@ void runScript(HeadlessGame& game, std::string_view bytes) {
     game.random().clearQueue();
 }
 
+ScriptFuzzer::ScriptFuzzer() = default;
+ScriptFuzzer::~ScriptFuzzer() = default;
+
+void ScriptFuzzer::run(std::string_view bytes) {
+    game_.reset();
+    game_ = std::make_unique<HeadlessGame>();
+    runScript(*game_, bytes);
+}
+
 }  // namespace ww::fuzz

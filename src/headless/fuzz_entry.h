@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace ww {
@@ -21,6 +22,23 @@ void readStoreFile(std::string_view bytes);
 // Runs the bytes as a script on `game`, line by line, as the script runner does; long
 // waits are cut short so that one input stays quick.
 void runScript(HeadlessGame& game, std::string_view bytes);
+
+// The script target's game: every input starts from the same fresh game, whatever ran
+// before it, so a crash found after thousands of inputs replays from its own file. The
+// game of the previous input goes before the next is built, so an input leaves nothing
+// allocated behind and the leak check has nothing to look at between inputs.
+class ScriptFuzzer {
+  public:
+    ScriptFuzzer();
+    ~ScriptFuzzer();
+    // Runs the bytes as a script on a fresh game.
+    void run(std::string_view bytes);
+    // The game the last input ran on.
+    [[nodiscard]] HeadlessGame& game() { return *game_; }
+
+  private:
+    std::unique_ptr<HeadlessGame> game_;
+};
 
 }  // namespace fuzz
 }  // namespace ww

@@ -30,6 +30,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       adsMode_(options_.ads),
       wallStart_(options_.wallStart) {
     log_.setEcho(options_.verbose);
+    log_.setKeep(options_.keepLog);
     GameStoreOptions storeOptions;
     storeOptions.folder = options_.dataDir;
     storeOptions.ops = options_.fileOps;

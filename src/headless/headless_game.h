@@ -34,6 +34,7 @@ struct HeadlessOptions {
     FileOps* fileOps = nullptr;                    // the file store's calls (tests fail them)
     bool echoStoreNotices = false;                 // write the store's notices to stderr
     bool verbose = false;                          // echo the debug log to stderr
+    bool keepLog = true;                           // false: nothing reads the log
     bool iOS = false;
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;

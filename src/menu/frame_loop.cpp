@@ -7,6 +7,7 @@
 
 #include "menu/label_write.h"
 #include "platform/audio_source.h"
+#include "state/grid_reset.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
 
@@ -34,8 +35,6 @@ constexpr std::array<CountLabels, 5> kCountLabels{{
     {&MenuScript::CountCards_5Star, 10},
 }};
 
-constexpr int kRestingFiveStar = 6;
-constexpr int kRestingFourStar = 7;
 constexpr int kKittenReward = 40;
 
 }  // namespace
@@ -60,22 +59,36 @@ void MenuScript::resetGarantOnGrid() {
     if (!GetLootBgEndx10->isShown()) {
         return;
     }
-    // Each roll is held against the threshold as it stands, so after a reset the rest of
-    // the rolls are compared with the resting value.
-    for (int roll : randomDrop_First) {
-        if (roll <= garantFiveStar) {
-            garantFiveStar = kRestingFiveStar;
-            garantFoStar = kRestingFourStar;
-        }
-    }
+    resetThresholdsForGrid(randomDrop_First, garantFiveStar, garantFoStar);
 }
 
 void MenuScript::writeCountLabels() {
+    // The labels are this loop's alone: a counter equal to what its label was last given
+    // needs no look at the label. Any write to a counter (a pull, a restore, a script, a
+    // test) shows in the comparison, which a set of marks kept by the pulls would miss.
+    if (countsShown_.empty()) {
+        std::size_t counter = 0;
+        for (const CountLabels& group : kCountLabels) {
+            const std::vector<TextLabel*>& labels = this->*group.labels;
+            for (std::size_t k = 0; k < group.items; ++k, ++counter) {
+                writeNumber(*labels.at(k), "x", this->*kCounters[counter]);
+            }
+        }
+        countsShown_.resize(kCounters.size());
+        for (std::size_t c = 0; c < kCounters.size(); ++c) {
+            countsShown_[c] = this->*kCounters[c];
+        }
+        return;
+    }
     std::size_t counter = 0;
     for (const CountLabels& group : kCountLabels) {
-        const std::vector<TextLabel*>& labels = this->*group.labels;
         for (std::size_t k = 0; k < group.items; ++k, ++counter) {
-            writeNumber(*labels.at(k), "x", this->*kCounters[counter]);
+            const int value = this->*kCounters[counter];
+            if (value != countsShown_[counter]) {
+                // The count moved, so the label's text is not read back first.
+                detail::setNumber(*(this->*group.labels).at(k), "x", value, {});
+                countsShown_[counter] = value;
+            }
         }
     }
 }

@@ -10,6 +10,9 @@ void DebugLog::write(std::string line) {
     if (echo_) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+    if (!keep_) {
+        return;
+    }
     if (lines_.size() >= kMaxLines) {
         const std::size_t drop = kMaxLines / 2;
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));

@@ -12,6 +12,9 @@ namespace ww {
 class DebugLog {
   public:
     void write(std::string line);
+    // Whether a line written now would be kept or echoed. A caller that builds its line
+    // from parts asks first, so a run that reads no log (simulate) builds none.
+    [[nodiscard]] bool wanted() const { return keep_ || echo_; }
 
     // Oldest first; indexable and iterable like a vector.
     [[nodiscard]] const std::deque<std::string>& lines() const { return lines_; }
@@ -20,6 +23,8 @@ class DebugLog {
     [[nodiscard]] bool contains(const std::string& line) const;
 
     void setEcho(bool echo) { echo_ = echo; }
+    // Off for a run whose log nobody reads: lines are then dropped unless echoed.
+    void setKeep(bool keep) { keep_ = keep; }
 
   private:
     // Enough for any session; the oldest half goes when it fills up so a long soak or
@@ -31,6 +36,7 @@ class DebugLog {
     std::deque<std::string> lines_;
     std::size_t taken_ = 0;
     bool echo_ = false;
+    bool keep_ = true;
 };
 
 }  // namespace ww

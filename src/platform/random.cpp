@@ -56,7 +56,8 @@ int SeededRandom::range(int minInclusive, int maxExclusive) {
 
 int ScriptedRandom::range(int minInclusive, int maxExclusive) {
     if (queued_.empty()) {
-        return seeded_.range(minInclusive, maxExclusive);
+        return answer_ ? answer_(minInclusive, maxExclusive)
+                       : seeded_.range(minInclusive, maxExclusive);
     }
     const int value = queued_.front();
     queued_.pop_front();

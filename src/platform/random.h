@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,12 @@ class ScriptedRandom final : public Random {
 
     int range(int minInclusive, int maxExclusive) override;
 
+    // Answers the draws the queue holds no value for, in place of the seeded generator:
+    // an enumeration of every roll sequence picks each draw itself. Empty: the generator.
+    void answerUnqueued(std::function<int(int minInclusive, int maxExclusive)> answer) {
+        answer_ = std::move(answer);
+    }
+
     // Set when a queued value fell outside the range of its draw: the draw then returns
     // the range's lower bound, and whoever queued the value should stop and report this.
     [[nodiscard]] const std::optional<std::string>& fault() const { return fault_; }
@@ -48,6 +55,7 @@ class ScriptedRandom final : public Random {
   private:
     SeededRandom seeded_;
     std::deque<int> queued_;
+    std::function<int(int, int)> answer_;
     std::optional<std::string> fault_;
 };
 

@@ -3,18 +3,15 @@
 // to them is here (the grid's reset lives in the frame loop).
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/roll_classifier.h"
 
 namespace ww {
-namespace {
 
-constexpr int kRestFive = 6;
-constexpr int kRestFour = 7;
-constexpr int kCapFive = 16;
-constexpr int kCapFour = 17;
-// Below the cap the thresholds can still grow.
-constexpr int kLastGrowingFive = 15;
-
-}  // namespace
+using roll::kCapFive;
+using roll::kCapFour;
+using roll::kLastGrowingFive;
+using roll::kRestFive;
+using roll::kRestFour;
 
 void MenuScript::CheckUpGarant() {
     if (maxDropRare == 2) {

@@ -1,5 +1,6 @@
 // A press on a pull button: the dispatch of Summon, the single pull of every wish, and
 // the start of the pull clip shared with the ten-pull.
+#include <cstdint>
 #include <string>
 
 #include "platform/debug_log.h"
@@ -8,31 +9,36 @@
 #include "platform/services.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/roll_classifier.h"
 #include "warp/wish_table.h"
 
 namespace ww {
 namespace {
 
-// Rolls are 0..999; these bound the four- and three-star ranges.
-constexpr int kRollCount = 1000;
-constexpr int kLastFourStarRoll = 51;
 constexpr int kLastStep = 15;
 constexpr double kMenuHideDelay = 0.8;
 
 }  // namespace
 
 int MenuScript::rollBetween(int first, int last) {
-    return services().random.range(first, last + 1);
+    return heldDraws_.range(services().random, first, last + 1);
 }
 
-void MenuScript::writeDrawLog(std::string line) {
-    services().log.write(std::move(line));
+void MenuScript::writeDrawLog(std::string_view prefix, int number) {
+    DebugLog& log = services().log;
+    // A draw read ahead is logged when the reveal shows it.
+    if (log.wanted() && !lookingAhead_) {
+        log.write(std::string(prefix) + std::to_string(number));
+    }
 }
 
 void MenuScript::Summon(int i) {
-    // The panel starts on the card display; a hero's picture switches it over.
-    BookAnimObj->setShown(true);
-    LootHeroesObj->setShown(false);
+    // The panel starts on the card display; a hero's picture switches it over. A save
+    // reading ahead to the results still to come shows nothing.
+    if (!lookingAhead_) {
+        BookAnimObj->setShown(true);
+        LootHeroesObj->setShown(false);
+    }
     if (i < 0 || i > kLastStep) {
         return;
     }
@@ -46,38 +52,38 @@ void MenuScript::Summon(int i) {
 
 void MenuScript::singlePull(const WishRow& wish) {
     // Passes are tested before attempts: with neither left, the passes panel shows.
-    if (countBillets < 1) {
+    if (countBillets < kSinglePullCost) {
         NoBilletsBg->setShown(true);
         return;
     }
-    if (wish.tenPullAttempts > 0 && countStartWarp < 1) {
+    if (wish.tenPullAttempts > 0 && countStartWarp < kSinglePullCost) {
         NoPopitkiBg->setShown(true);
         return;
     }
-    addSaturating(countBillets, -1);
+    addSaturating(countBillets, -kSinglePullCost);
     if (wish.tenPullAttempts > 0) {
-        addSaturating(countStartWarp, -1);
+        addSaturating(countStartWarp, -kSinglePullCost);
     }
     this->*wish.singleFlag = true;
     addSaturating(this->*wish.pulls, 1);
 
     // The thresholds move first, so this pull already counts towards the pity.
     CheckUpGarant();
-    const int roll = services().random.range(0, kRollCount);
+    const int roll = services().random.range(0, roll::kRollCount);
     randomDrop_First[0] = roll;
 
     // Three separate tests: with thresholds as the game keeps them exactly one holds.
-    if (roll <= garantFiveStar) {
+    if (roll::isFiveStar(roll, garantFiveStar)) {
         maxDropRare = 2;
         drawFiveStar(wish, false);
     }
-    if (garantFoStar <= roll && roll <= kLastFourStarRoll) {
+    if (roll::isFourStar(roll, garantFoStar)) {
         if (maxDropRare != 2) {
             maxDropRare = 1;
         }
         drawFourStar(wish, false);
     }
-    if (roll > kLastFourStarRoll) {
+    if (roll::isThreeStar(roll)) {
         if (maxDropRare != 1 && maxDropRare != 2) {
             maxDropRare = 0;
         }
@@ -89,8 +95,17 @@ void MenuScript::singlePull(const WishRow& wish) {
 void MenuScript::startPullVideo() {
     SetSum(maxDropRare);
     FakeBg_1->setShown(true);
+    // The cover belongs to this pull: once its result is closed or its grid is up, a late
+    // call must not hide the menu the player is back on.
+    const std::uint64_t pull = ++pullsStarted_;
     services().scheduler.after(
-        kMenuHideDelay, [this] { WaitSumExit(); }, this);
+        kMenuHideDelay,
+        [this, pull] {
+            if (pull == pullsStarted_ && pullOnShow()) {
+                WaitSumExit();
+            }
+        },
+        this);
 }
 
 void MenuScript::SetSum(int i) {

@@ -4,27 +4,24 @@
 #include "platform/services.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/roll_classifier.h"
 #include "warp/wish_table.h"
 
 namespace ww {
 namespace {
 
-constexpr int kRollCount = 1000;
-constexpr int kLastFourStarRoll = 51;
-constexpr int kBatch = 10;
-// Wish 1's five-star guarantee comes with every 50 pulls on it.
-constexpr int kGuaranteePulls = 50;
+constexpr int kBatch = kTenPullResults;
 
 }  // namespace
 
 void MenuScript::foldIntoMaxDropRare(int roll) {
-    if (roll <= garantFiveStar) {
+    if (roll::isFiveStar(roll, garantFiveStar)) {
         maxDropRare = 2;
     }
-    if (garantFoStar <= roll && roll <= kLastFourStarRoll && maxDropRare != 2) {
+    if (roll::isFourStar(roll, garantFoStar) && maxDropRare != 2) {
         maxDropRare = 1;
     }
-    if (roll > kLastFourStarRoll) {
+    if (roll::isThreeStar(roll)) {
         if (maxDropRare != 1 && maxDropRare != 2) {
             maxDropRare = 0;
         }
@@ -50,7 +47,7 @@ void MenuScript::tenPull(const WishRow& wish) {
 
     // The video shows the best roll against the thresholds before the batch moves them.
     for (int& roll : randomDrop_First) {
-        roll = services().random.range(0, kRollCount);
+        roll = services().random.range(0, roll::kRollCount);
         foldIntoMaxDropRare(roll);
     }
     CheckUpGarant_x10();
@@ -58,12 +55,14 @@ void MenuScript::tenPull(const WishRow& wish) {
     int& pulls = this->*wish.pulls;
     if (wish.fiveStarGuarantee && pulls >= kGuaranteePulls) {
         addSaturating(pulls, -kGuaranteePulls);
-        randomDrop_First[kBatch - 1] = rollBetween(0, garantFiveStar - 1);
+        const roll::RollRange five = roll::fiveStarGuaranteeRolls(garantFiveStar);
+        randomDrop_First[kBatch - 1] = rollBetween(five.first, five.last);
         maxDropRare = 2;
     } else if (maxDropRare != 2) {
         // Four-star guarantee: a batch without a five-star ends on a four-star.
         maxDropRare = 1;
-        randomDrop_First[kBatch - 1] = rollBetween(garantFoStar, kLastFourStarRoll);
+        const roll::RollRange four = roll::fourStarGuaranteeRolls(garantFoStar);
+        randomDrop_First[kBatch - 1] = rollBetween(four.first, four.last);
     }
 
     Summon(wish.tenStep());
@@ -77,41 +76,23 @@ void MenuScript::tenPullStep(const WishRow& wish) {
     const int r = randomDrop_First.at(static_cast<std::size_t>(summonTenIndex));
     // Against the thresholds as they stand after the batch update: a roll the batch saw
     // as four-star can come out as five-star here.
-    if (r <= garantFiveStar) {
+    if (roll::isFiveStar(r, garantFiveStar)) {
         drawFiveStar(wish, true);
     }
-    if (garantFoStar <= r && r <= kLastFourStarRoll) {
+    if (roll::isFourStar(r, garantFoStar)) {
         drawFourStar(wish, true);
     }
-    if (r > kLastFourStarRoll) {
+    if (roll::isThreeStar(r)) {
         drawThreeStar(true);
     }
     ++summonTenIndex;
 }
 
-void MenuScript::Summon_x10() {
-    tenPull(wishRow(1));
-}
-void MenuScript::Summon_x10_2() {
-    tenPull(wishRow(2));
-}
-void MenuScript::Summon_x10_3() {
-    tenPull(wishRow(3));
-}
-void MenuScript::Summon_x10_4() {
-    tenPull(wishRow(4));
-}
-void MenuScript::Summon_x10_5() {
-    tenPull(wishRow(5));
-}
-void MenuScript::Summon_x10_6() {
-    tenPull(wishRow(6));
-}
-void MenuScript::Summon_x10_7() {
-    tenPull(wishRow(7));
-}
-void MenuScript::Summon_x10_8() {
-    tenPull(wishRow(8));
-}
+#define WW_DEFINE_TEN_PULL(name, wish) \
+    void MenuScript::name() {          \
+        tenPull(wishRow(wish));        \
+    }
+WW_TEN_PULL_FAMILY(WW_DEFINE_TEN_PULL)
+#undef WW_DEFINE_TEN_PULL
 
 }  // namespace ww

@@ -11,9 +11,6 @@
 namespace ww {
 namespace {
 
-constexpr int kThreeStarCards = 21;
-constexpr int kFourStarCards = 21;
-
 // Picture and name: the name operation is what counts the item.
 void showPictureAndName(MenuScript& menu, const ItemShow& show, int n) {
     (menu.*show.picture)(n - 1);
@@ -42,21 +39,23 @@ void writeGridCell(MenuScript& menu, const ItemShow& show, bool tenPullStep) {
 void MenuScript::drawThreeStar(bool tenPullStep) {
     const int n = rollBetween(1, kThreeStarCards);
     showItem(*this, kThreeStarCard, n);
-    writeDrawLog(std::to_string(n));
+    writeDrawLog("", n);
     writeGridCell(*this, kThreeStarCard, tenPullStep);
 }
 
 void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
-    const bool hero = rollBetween(0, 1) == 1;
+    const bool hero = rollBetween(kKindCoin.first, kKindCoin.last) == kKindCoin.turns;
     const ItemShow& show = hero ? *wish.fourStarHero : kFourStarCard;
     const RateUp& rateUp = hero ? wish.heroRateUp : wish.cardRateUp;
     const int n = rollBetween(1, hero ? wish.fourStarHeroes : kFourStarCards);
-    const bool rateUpPick = rateUp.show != nullptr && rollBetween(1, 2) == 2;
-    writeDrawLog((hero ? "Hero: " : "Cards: ") + std::to_string(n));
+    const bool rateUpPick = rateUp.show != nullptr &&
+                            rollBetween(kRateUpCoin.first, kRateUpCoin.last) == kRateUpCoin.turns;
+    writeDrawLog(hero ? "Hero: " : "Cards: ", n);
 
     if (rateUpPick) {
         SetLootStar(4);
-        const int item = rateUp.items.at(static_cast<std::size_t>(rollBetween(1, 3) - 1));
+        const int pick = rollBetween(1, static_cast<int>(rateUp.items.size()));
+        const int item = rateUp.items.at(static_cast<std::size_t>(pick - 1));
         showPictureAndName(*this, *rateUp.show, item);
         // The pick shows its own item's path icon; without it the panel and the grid cell
         // would keep the icon of the previous result.
@@ -80,7 +79,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
     switch (draw.shape) {
         case FiveStarShape::NumberOnly: {
             item = drawNumber(draw.standard);
-            writeDrawLog("Cards 5star: " + std::to_string(item));
+            writeDrawLog("Cards 5star: ", item);
             showItem(*this, *side->show, item);
             writeGridCell(*this, *side->show, tenPullStep);
             return;
@@ -92,25 +91,27 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
                 SetLootStar(5);
             }
             const int n = drawNumber(draw.standard);
-            const int coin = rollBetween(1, 2);
+            const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
             if (!starsFirst) {
                 // The number is logged as drawn, also when the coin gives the featured item.
-                writeDrawLog("Cards 5star: " + std::to_string(n));
+                writeDrawLog("Cards 5star: ", n);
                 SetLootStar(5);
             }
             item = n;
-            if (coin == 2 || (draw.replacedNumber != 0 && n == draw.replacedNumber)) {
+            if (coin == kFeaturedCoin.turns ||
+                (draw.replacedNumber != 0 && n == draw.replacedNumber)) {
                 side = &draw.second;
                 item = draw.second.first;
             }
             break;
         }
         case FiveStarShape::CoinFirst: {
-            const int coin = rollBetween(1, 2);
+            const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
             SetLootStar(5);
-            side = coin == 2 ? &draw.second : &draw.standard;
+            side = coin == kFeaturedCoin.turns ? &draw.second : &draw.standard;
             item = drawNumber(*side);
-            if (coin == 1 && draw.replacedNumber != 0 && item == draw.replacedNumber) {
+            if (coin != kFeaturedCoin.turns && draw.replacedNumber != 0 &&
+                item == draw.replacedNumber) {
                 side = &draw.second;
                 item = draw.second.first;
             }

@@ -1,3 +1,4 @@
+// The eight wishes' rows and the item classes their pools show, one row each.
 #include "warp/wish_table.h"
 
 #include <cstddef>
@@ -7,131 +8,53 @@ namespace ww {
 using content::ItemClass;
 using M = MenuScript;
 
-const ItemShow kThreeStarCard{&M::SetLootBookImage, &M::SetNameLoot, ItemClass::Card3, 3, false};
-const ItemShow kFourStarCard{&M::SetLootBookImage_4, &M::SetNameLoot_SR, ItemClass::Card4, 4,
-                             false};
+// clang-format off
+// Columns: picture and name operations, item class, stars, fills the hero half of a cell.
+const ItemShow kThreeStarCard{.picture = &M::SetLootBookImage,   .name = &M::SetNameLoot,    .itemClass = ItemClass::Card3, .stars = 3, .hero = false};
+const ItemShow kFourStarCard{ .picture = &M::SetLootBookImage_4, .name = &M::SetNameLoot_SR, .itemClass = ItemClass::Card4, .stars = 4, .hero = false};
 
 namespace {
 
 // Wish 1 (and wish 4's five-star heroes) use the first picture set of the heroes; the
 // other wishes show them in their second set.
-const ItemShow kFourStarHero{&M::SetLootHeroImage_4, &M::SetNameLoot_SR_Hero, ItemClass::Hero4, 4,
-                             true};
-const ItemShow kFourStarHeroSecond{&M::SetLootHeroImage_4_prisiw_2, &M::SetNameLoot_SR_Hero,
-                                   ItemClass::Hero4, 4, true};
-const ItemShow kFiveStarHero{&M::SetLootHeroImage_5, &M::SetNameLoot_SSR_Hero, ItemClass::Hero5, 5,
-                             true};
-const ItemShow kFiveStarHeroSecond{&M::SetLootHeroImage_5_prisiw_2, &M::SetNameLoot_SSR_Hero,
-                                   ItemClass::Hero5, 5, true};
-const ItemShow kFiveStarCard{&M::SetLootBookImage_5_prisiw_3, &M::SetNameLoot_SSR, ItemClass::Card5,
-                             5, false};
+const ItemShow kFourStarHero{      .picture = &M::SetLootHeroImage_4,          .name = &M::SetNameLoot_SR_Hero,  .itemClass = ItemClass::Hero4, .stars = 4, .hero = true};
+const ItemShow kFourStarHeroSecond{.picture = &M::SetLootHeroImage_4_prisiw_2, .name = &M::SetNameLoot_SR_Hero,  .itemClass = ItemClass::Hero4, .stars = 4, .hero = true};
+const ItemShow kFiveStarHero{      .picture = &M::SetLootHeroImage_5,          .name = &M::SetNameLoot_SSR_Hero, .itemClass = ItemClass::Hero5, .stars = 5, .hero = true};
+const ItemShow kFiveStarHeroSecond{.picture = &M::SetLootHeroImage_5_prisiw_2, .name = &M::SetNameLoot_SSR_Hero, .itemClass = ItemClass::Hero5, .stars = 5, .hero = true};
+const ItemShow kFiveStarCard{      .picture = &M::SetLootBookImage_5_prisiw_3, .name = &M::SetNameLoot_SSR,      .itemClass = ItemClass::Card5, .stars = 5, .hero = false};
 
-constexpr RateUp kNoRateUp{nullptr, {0, 0, 0}};
-constexpr FiveStarSide kNothing{nullptr, 0, 0};
+constexpr RateUp kNoRateUp{.show = nullptr, .items = {0, 0, 0}};
+constexpr FiveStarSide kNothing{.show = nullptr, .first = 0, .last = 0};
 
 using Shape = FiveStarShape;
 
-// Columns: shape, standard side, coin-2 side, replaced number, star line again.
-const FiveStarDraw kWish1Five{Shape::NumberOnly, {&kFiveStarHero, 1, 7}, kNothing, 0, false};
-const FiveStarDraw kWish2Five{
-    Shape::NumberFirst, {&kFiveStarHeroSecond, 1, 8}, {&kFiveStarHeroSecond, 8, 8}, 0, false};
-const FiveStarDraw kWish3Five{
-    Shape::NumberFirst, {&kFiveStarCard, 1, 8}, {&kFiveStarCard, 1, 1}, 0, false};
-const FiveStarDraw kWish4FiveSingle{
-    Shape::CoinFirst, {&kFiveStarCard, 2, 8}, {&kFiveStarHero, 1, 7}, 0, false};
-const FiveStarDraw kWish4FiveTen{
-    Shape::CoinFirst, {&kFiveStarCard, 2, 8}, {&kFiveStarHero, 1, 7}, 0, true};
-const FiveStarDraw kWish5FiveSingle{
-    Shape::StarsNumberFirst, {&kFiveStarHeroSecond, 1, 7}, {&kFiveStarHeroSecond, 9, 9}, 0, false};
-const FiveStarDraw kWish5FiveTen{
-    Shape::NumberFirst, {&kFiveStarHeroSecond, 1, 8}, {&kFiveStarHeroSecond, 9, 9}, 8, false};
-const FiveStarDraw kWish6FiveSingle{
-    Shape::CoinFirst, {&kFiveStarCard, 2, 9}, {&kFiveStarCard, 9, 9}, 0, false};
-const FiveStarDraw kWish6FiveTen{
-    Shape::NumberFirst, {&kFiveStarCard, 1, 8}, {&kFiveStarCard, 9, 9}, 0, false};
-const FiveStarDraw kWish7FiveSingle{Shape::StarsNumberFirst,
-                                    {&kFiveStarHeroSecond, 1, 7},
-                                    {&kFiveStarHeroSecond, 10, 10},
-                                    0,
-                                    false};
-const FiveStarDraw kWish7FiveTen{
-    Shape::NumberFirst, {&kFiveStarHeroSecond, 1, 8}, {&kFiveStarHeroSecond, 10, 10}, 8, false};
-const FiveStarDraw kWish8FiveSingle{
-    Shape::CoinFirst, {&kFiveStarCard, 2, 9}, {&kFiveStarCard, 10, 10}, 9, false};
-const FiveStarDraw kWish8FiveTen{
-    Shape::NumberFirst, {&kFiveStarCard, 1, 8}, {&kFiveStarCard, 10, 10}, 0, false};
+// Columns: shape, standard side (item, numbers first..last), coin-2 side, replaced number, star line again.
+const FiveStarDraw kWish1Five{      .shape = Shape::NumberOnly,       .standard = {&kFiveStarHero, 1, 7},       .second = kNothing,                         .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish2Five{      .shape = Shape::NumberFirst,      .standard = {&kFiveStarHeroSecond, 1, 8}, .second = {&kFiveStarHeroSecond, 8, 8},   .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish3Five{      .shape = Shape::NumberFirst,      .standard = {&kFiveStarCard, 1, 8},       .second = {&kFiveStarCard, 1, 1},         .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish4FiveSingle{.shape = Shape::CoinFirst,        .standard = {&kFiveStarCard, 2, 8},       .second = {&kFiveStarHero, 1, 7},         .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish4FiveTen{   .shape = Shape::CoinFirst,        .standard = {&kFiveStarCard, 2, 8},       .second = {&kFiveStarHero, 1, 7},         .replacedNumber = 0, .starsAgainAfterHero = true};
+const FiveStarDraw kWish5FiveSingle{.shape = Shape::StarsNumberFirst, .standard = {&kFiveStarHeroSecond, 1, 7}, .second = {&kFiveStarHeroSecond, 9, 9},   .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish5FiveTen{   .shape = Shape::NumberFirst,      .standard = {&kFiveStarHeroSecond, 1, 8}, .second = {&kFiveStarHeroSecond, 9, 9},   .replacedNumber = 8, .starsAgainAfterHero = false};
+const FiveStarDraw kWish6FiveSingle{.shape = Shape::CoinFirst,        .standard = {&kFiveStarCard, 2, 9},       .second = {&kFiveStarCard, 9, 9},         .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish6FiveTen{   .shape = Shape::NumberFirst,      .standard = {&kFiveStarCard, 1, 8},       .second = {&kFiveStarCard, 9, 9},         .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish7FiveSingle{.shape = Shape::StarsNumberFirst, .standard = {&kFiveStarHeroSecond, 1, 7}, .second = {&kFiveStarHeroSecond, 10, 10}, .replacedNumber = 0, .starsAgainAfterHero = false};
+const FiveStarDraw kWish7FiveTen{   .shape = Shape::NumberFirst,      .standard = {&kFiveStarHeroSecond, 1, 8}, .second = {&kFiveStarHeroSecond, 10, 10}, .replacedNumber = 8, .starsAgainAfterHero = false};
+const FiveStarDraw kWish8FiveSingle{.shape = Shape::CoinFirst,        .standard = {&kFiveStarCard, 2, 9},       .second = {&kFiveStarCard, 10, 10},       .replacedNumber = 9, .starsAgainAfterHero = false};
+const FiveStarDraw kWish8FiveTen{   .shape = Shape::NumberFirst,      .standard = {&kFiveStarCard, 1, 8},       .second = {&kFiveStarCard, 10, 10},       .replacedNumber = 0, .starsAgainAfterHero = false};
 
+// Columns: wish, its fields, ten-pull cost, guarantee, four-star heroes, rate-ups, five-star draw per mode, featured item.
 const std::array<WishRow, kWishCount> kWishes{{
-    {1, &M::countWarp_1, &M::isSumOdinochni, &M::isSumTen, 8, 10, true, 11, &kFourStarHero,
-     kNoRateUp, kNoRateUp, kWish1Five, kWish1Five, ItemClass::Hero5, 0},
-    {2, &M::countWarp_2, &M::isSumOdinochni_2, &M::isSumTen_2, 10, 0, false, 13,
-     &kFourStarHeroSecond, kNoRateUp, kNoRateUp, kWish2Five, kWish2Five, ItemClass::Hero5, 8},
-    {3, &M::countWarp_3, &M::isSumOdinochni_3, &M::isSumTen_3, 10, 0, false, 13,
-     &kFourStarHeroSecond, kNoRateUp, kNoRateUp, kWish3Five, kWish3Five, ItemClass::Card5, 1},
-    {4, &M::countWarp_4, &M::isSumOdinochni_4, &M::isSumTen_4, 10, 0, false, 13,
-     &kFourStarHeroSecond, kNoRateUp, kNoRateUp, kWish4FiveSingle, kWish4FiveTen, ItemClass::Card5,
-     0},
-    {5,
-     &M::countWarp_5,
-     &M::isSumOdinochni_5,
-     &M::isSumTen_5,
-     10,
-     0,
-     false,
-     13,
-     &kFourStarHeroSecond,
-     {&kFourStarHeroSecond, {6, 11, 13}},
-     kNoRateUp,
-     kWish5FiveSingle,
-     kWish5FiveTen,
-     ItemClass::Hero5,
-     9},
-    {6,
-     &M::countWarp_6,
-     &M::isSumOdinochni_6,
-     &M::isSumTen_6,
-     10,
-     0,
-     false,
-     13,
-     &kFourStarHeroSecond,
-     kNoRateUp,
-     {&kFourStarCard, {3, 8, 10}},
-     kWish6FiveSingle,
-     kWish6FiveTen,
-     ItemClass::Card5,
-     9},
-    {7,
-     &M::countWarp_7,
-     &M::isSumOdinochni_7,
-     &M::isSumTen_7,
-     10,
-     0,
-     false,
-     13,
-     &kFourStarHeroSecond,
-     {&kFourStarHeroSecond, {2, 3, 10}},
-     kNoRateUp,
-     kWish7FiveSingle,
-     kWish7FiveTen,
-     ItemClass::Hero5,
-     10},
-    {8,
-     &M::countWarp_8,
-     &M::isSumOdinochni_8,
-     &M::isSumTen_8,
-     10,
-     0,
-     false,
-     13,
-     &kFourStarHeroSecond,
-     kNoRateUp,
-     {&kFourStarCard, {20, 14, 1}},
-     kWish8FiveSingle,
-     kWish8FiveTen,
-     ItemClass::Card5,
-     10},
+    {.wish = 1, .pulls = &M::countWarp_1, .singleFlag = &M::isSumOdinochni,   .tenFlag = &M::isSumTen,   .tenPullPasses = 8,  .tenPullAttempts = 10, .fiveStarGuarantee = true,  .fourStarHeroes = 11, .fourStarHero = &kFourStarHero,       .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish1Five,       .tenFiveStar = kWish1Five,    .featuredClass = ItemClass::Hero5, .featuredItem = 0},
+    {.wish = 2, .pulls = &M::countWarp_2, .singleFlag = &M::isSumOdinochni_2, .tenFlag = &M::isSumTen_2, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish2Five,       .tenFiveStar = kWish2Five,    .featuredClass = ItemClass::Hero5, .featuredItem = 8},
+    {.wish = 3, .pulls = &M::countWarp_3, .singleFlag = &M::isSumOdinochni_3, .tenFlag = &M::isSumTen_3, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish3Five,       .tenFiveStar = kWish3Five,    .featuredClass = ItemClass::Card5, .featuredItem = 1},
+    {.wish = 4, .pulls = &M::countWarp_4, .singleFlag = &M::isSumOdinochni_4, .tenFlag = &M::isSumTen_4, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish4FiveSingle, .tenFiveStar = kWish4FiveTen, .featuredClass = ItemClass::Card5, .featuredItem = 0},
+    {.wish = 5, .pulls = &M::countWarp_5, .singleFlag = &M::isSumOdinochni_5, .tenFlag = &M::isSumTen_5, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = {&kFourStarHeroSecond, {6, 11, 13}}, .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish5FiveSingle, .tenFiveStar = kWish5FiveTen, .featuredClass = ItemClass::Hero5, .featuredItem = 9},
+    {.wish = 6, .pulls = &M::countWarp_6, .singleFlag = &M::isSumOdinochni_6, .tenFlag = &M::isSumTen_6, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = {&kFourStarCard, {3, 8, 10}},  .singleFiveStar = kWish6FiveSingle, .tenFiveStar = kWish6FiveTen, .featuredClass = ItemClass::Card5, .featuredItem = 9},
+    {.wish = 7, .pulls = &M::countWarp_7, .singleFlag = &M::isSumOdinochni_7, .tenFlag = &M::isSumTen_7, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = {&kFourStarHeroSecond, {2, 3, 10}},  .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish7FiveSingle, .tenFiveStar = kWish7FiveTen, .featuredClass = ItemClass::Hero5, .featuredItem = 10},
+    {.wish = 8, .pulls = &M::countWarp_8, .singleFlag = &M::isSumOdinochni_8, .tenFlag = &M::isSumTen_8, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = {&kFourStarCard, {20, 14, 1}}, .singleFiveStar = kWish8FiveSingle, .tenFiveStar = kWish8FiveTen, .featuredClass = ItemClass::Card5, .featuredItem = 10},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -74,6 +74,27 @@ struct WishRow {
 };
 
 inline constexpr int kWishCount = 8;
+// A ten-pull reveals this many results, one per roll.
+inline constexpr int kTenPullResults = 10;
+// Wish 1's five-star guarantee comes with every this many pulls on it.
+inline constexpr int kGuaranteePulls = 50;
+// A single pull costs one pass on every wish, and one attempt on a wish that spends them.
+inline constexpr int kSinglePullCost = 1;
+
+// The card numbers of the three- and four-star draws: U(1..this).
+inline constexpr int kThreeStarCards = 21;
+inline constexpr int kFourStarCards = 21;
+
+// A coin of the pools, U(first..last); `turns` is the face that gives a hero (the kind
+// coin), the rate-up pick or the featured item.
+struct Coin {
+    int first;
+    int last;
+    int turns;
+};
+inline constexpr Coin kKindCoin{.first = 0, .last = 1, .turns = 1};
+inline constexpr Coin kRateUpCoin{.first = 1, .last = 2, .turns = 2};
+inline constexpr Coin kFeaturedCoin{.first = 1, .last = 2, .turns = 2};
 
 // Wish 1..8; throws std::out_of_range for anything else.
 [[nodiscard]] const WishRow& wishRow(int wish);

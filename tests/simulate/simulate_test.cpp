@@ -177,10 +177,25 @@ TEST(Simulate, TheSameSeedGivesTheSameReport) {
     EXPECT_NE(simulate(7, "ten", 300, 99)["items"], simulate(7, "ten", 300, 98)["items"]);
 }
 
+TEST(Simulate, TheToolsChunksGiveOneReportForAnyJobs) {
+    // Two and a half chunks of the tool's own size.
+    const std::string args = "--wish 3 --mode ten --pulls 250000 --seed 8 --json --jobs ";
+    const ToolRun one = runTool(args + "1");
+    ASSERT_EQ(one.exitCode, 0);
+    ASSERT_NE(one.out.find("\"results\":2500000"), std::string::npos) << one.out;
+    for (const char* jobs : {"2", "7"}) {
+        const ToolRun other = runTool(args + jobs);
+        EXPECT_EQ(other.exitCode, 0);
+        EXPECT_EQ(other.out, one.out) << "--jobs " << jobs;
+    }
+}
+
 TEST(Simulate, RefusesABadCommandLine) {
-    for (const char* args : {"--wish 9 --mode single --pulls 5", "--wish 1 --mode twice --pulls 5",
-                             "--wish 1 --mode ten --pulls 0", "--wish 1 --mode ten",
-                             "--wish 1 --mode ten --pulls 5 --colour"}) {
+    for (const char* args :
+         {"--wish 9 --mode single --pulls 5", "--wish 1 --mode twice --pulls 5",
+          "--wish 1 --mode ten --pulls 0", "--wish 1 --mode ten",
+          "--wish 1 --mode ten --pulls 5 --colour", "--wish 1 --mode ten --pulls 5 --jobs 0",
+          "--wish 1 --mode ten --pulls 5 --jobs"}) {
         EXPECT_EQ(runTool(args).exitCode, 2) << args;
     }
     const ToolRun table = runTool("--wish 3 --mode single --pulls 1000");
