@@ -18,21 +18,24 @@ ClipPainter::~ClipPainter() {
     worker_.join();
 }
 
-const std::vector<std::uint8_t>& ClipPainter::frame(const std::string& clip, long frame, int width,
-                                                    int height) {
+const std::vector<std::uint8_t>* ClipPainter::frame(const std::string& clip, long frame, int width,
+                                                    int height, bool canWait) {
     const Key key{clip, frame, width, height};
     std::unique_lock<std::mutex> lock(mutex_);
-    if (painting_ == key) {
-        changed_.wait(lock, [&] { return !(painting_ == key); });
-    }
     if (aheadKey_ == key) {
         std::swap(current_, ahead_);
         aheadKey_ = {};
+    } else if (canWait) {
+        if (!(painting_ == key)) {
+            wanted_ = key;
+            lock.unlock();
+            changed_.notify_all();
+        }
+        return nullptr;
     } else {
         lock.unlock();
         current_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
         content::paintClipFrameBgra(clip, static_cast<int>(frame), width, height, current_.data());
-        ++paintedHere_;
         lock.lock();
     }
     if (frame + 1 < content::clipInfo(clip).frameCount) {
@@ -40,7 +43,7 @@ const std::vector<std::uint8_t>& ClipPainter::frame(const std::string& clip, lon
         lock.unlock();
         changed_.notify_all();
     }
-    return current_;
+    return &current_;
 }
 
 void ClipPainter::run() {

@@ -22,12 +22,12 @@ class ClipPainter {
     ~ClipPainter();
 
     // The pixels of `frame` of `clip` at width x height, B, G, R, A, rows packed; valid until
-    // the next call. Painted here unless it was painted ahead (then at most the rest of its
-    // painting is waited for); the frame after it is then painted ahead.
-    const std::vector<std::uint8_t>& frame(const std::string& clip, long frame, int width,
-                                           int height);
-    // How many frames were painted on the calling thread rather than ahead.
-    [[nodiscard]] long paintedHere() const { return paintedHere_; }
+    // the next call. The frame after it is then painted ahead. A frame that was not painted
+    // ahead is painted here, unless `canWait` (the caller still shows an earlier frame):
+    // then it is left to the worker and nullptr comes back, so a late frame delays the
+    // clip's picture, never the game's frame.
+    const std::vector<std::uint8_t>* frame(const std::string& clip, long frame, int width,
+                                           int height, bool canWait);
 
   private:
     struct Key {
@@ -46,7 +46,6 @@ class ClipPainter {
     Key aheadKey_;  // what `ahead_` holds; frame -1: nothing
     std::vector<std::uint8_t> ahead_;
     std::vector<std::uint8_t> current_;
-    long paintedHere_ = 0;
     bool stop_ = false;
     std::thread worker_;  // last: it starts once everything it uses is there
 };

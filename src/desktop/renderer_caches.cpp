@@ -146,8 +146,15 @@ SDL_Texture* Renderer::clipFor(const std::string& name, long frame, const SDL_Re
         // Painted in the renderer's own byte order, and opaque by the painter's contract:
         // nothing to reorder or scan.
         if (full) {
-            const std::vector<std::uint8_t>& px = clipPainter_->frame(name, frame, width, height);
-            SDL_UpdateTexture(e.texture, nullptr, px.data(), width * 4);
+            // While the worker finishes a frame, the one just before it stays on screen; a
+            // clip that starts again, or jumps, shows its own frame at once.
+            const bool shownIsClose = e.frame >= 0 && e.frame < frame && frame - e.frame <= 4;
+            const std::vector<std::uint8_t>* px =
+                clipPainter_->frame(name, frame, width, height, shownIsClose);
+            if (px == nullptr) {
+                return e.texture;
+            }
+            SDL_UpdateTexture(e.texture, nullptr, px->data(), width * 4);
         } else {
             clipScratch_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                                 4U);

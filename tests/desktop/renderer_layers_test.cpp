@@ -76,6 +76,9 @@ TEST(KeptLayers, AFrameOverTheKeptLayersIsTheFrameDrawnAfresh) {
 }  // namespace
 }  // namespace ww
 
+#include <chrono>
+#include <thread>
+
 #include "content/clips.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
@@ -97,7 +100,7 @@ int differingFromClip(const FramePixels& drawn, const std::string& clip, int fra
 }
 
 // A window's renderer paints the playing clip at the size it is shown, the next frame ahead
-// on its worker: every frame drawn is the clip's own frame at that size, pixel for pixel
+// on its worker: every clip frame drawn is the clip's own frame at that size, pixel for pixel
 // and in the right colours, whether it came from the worker or was painted on the spot.
 TEST(ClipFrames, TheFrameShownIsTheClipsOwnAtTheSizeShown) {
     HeadlessGame game;
@@ -117,7 +120,14 @@ TEST(ClipFrames, TheFrameShownIsTheClipsOwnAtTheSizeShown) {
     for (long frame : {10L, 11L, 12L, 13L, 70L, 71L, 72L}) {
         SCOPED_TRACE(frame);
         player.setFrame(frame);
+        // A frame the worker has not finished yet leaves the one before it on screen for a
+        // moment (an ordinary frame's time).
         window.render(game.scene());
+        for (int wait = 0; window.stats().clipFramesPainted == 0 && wait < 100; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            window.render(game.scene());
+        }
+        ASSERT_EQ(window.stats().clipFramesPainted, 1);
         const FramePixels drawn = window.pixels();
         // The pull screen's few controls lie over the clip; everything else is the clip.
         const int off = differingFromClip(drawn, clip, static_cast<int>(frame));
