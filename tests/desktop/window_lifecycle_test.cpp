@@ -267,7 +267,9 @@ TEST(Window, APullAfterTheWindowSleptPlaysItsWholeClip) {
         std::find_if(first, frames.end(), [](const TracedFrame& f) { return f.clip < 0; });
     ASSERT_NE(last, frames.end()) << seen;
     const double clipSeconds = static_cast<double>(first->clipFrames) / first->fps;
-    EXPECT_NEAR(std::prev(last)->at - first->at, clipSeconds, 0.3) << "the whole clip";
+    // Never shorter than the clip: the sleep ate none of it. (A frame slower than the
+    // longest media step, as under a sanitizer on a busy machine, may make it longer.)
+    EXPECT_GE(std::prev(last)->at - first->at, clipSeconds - 0.3) << "the whole clip";
     EXPECT_GE(std::prev(last)->clip, first->clipFrames - 3) << "to its last frame";
     for (auto f = first; f + 1 != last; ++f) {
         EXPECT_LE(f->clip, (f + 1)->clip) << "the clip ran backwards at " << (f + 1)->at;
