@@ -313,12 +313,19 @@ TEST(PauseMidTenPull, ThroughTheBinaryTheNextRunHasTheWholePull) {
     std::vector<nlohmann::json> dumps;
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 1 << 16> line{};
-        while (std::fgets(line.data(), line.size(), pipe) != nullptr) {
-            out += line.data();
-            if (line[0] == '{') {
-                dumps.push_back(nlohmann::json::parse(line.data()));
+        // A dump is one line of any length: read it whole, not in buffer-sized pieces.
+        std::array<char, 1 << 16> chunk{};
+        std::string line;
+        while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+            line += chunk.data();
+            if (line.back() != '\n') {
+                continue;
             }
+            out += line;
+            if (line[0] == '{') {
+                dumps.push_back(nlohmann::json::parse(line));
+            }
+            line.clear();
         }
         EXPECT_EQ(pclose(pipe), 0) << out;
     }
