@@ -34,6 +34,9 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     if (settings.keepHistory) {
         buildHistory(kit, menu);
     }
+    if (settings.comfort) {
+        buildComfortLayer(kit, menu);
+    }
     return {&menu};
 }
 

@@ -30,5 +30,6 @@ void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& set
 void buildAdsLayer(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
 void buildNoticeLayer(SceneKit& kit, MenuScript& menu);
 void buildHistory(SceneKit& kit, MenuScript& menu);
+void buildComfortLayer(SceneKit& kit, MenuScript& menu);
 
 }  // namespace ww
