@@ -1,7 +1,9 @@
 // What the game adds for the player's comfort, built after every layer it reaches into:
-// the mark of the wish on show on its selector.
+// the mark of the wish on show on its selector, and rarity in words on the result panel
+// and the ten-pull grid.
 #include <string>
 
+#include "comfort/rarity_words.h"
 #include "comfort/wish_marker.h"
 #include "platform/scene.h"
 #include "scene/scene_builder.h"
@@ -40,10 +42,33 @@ void buildWishMarker(SceneKit& kit, MenuScript& menu) {
     }
 }
 
+void buildRarityWords(SceneKit& kit, MenuScript& menu) {
+    RarityWords& words = kit.node("RarityWords", nullptr, {}).add<RarityWords>();
+    // Beside the star line, in the name block, so it comes in with the name; the star line
+    // itself stays as it is: the grid reads it.
+    const Rect stars = menu.StarsLoot->owner().rect();
+    words.PanelWords =
+        &kit.label("RarityWordsText", &menu.BlockNameLootAnimation->owner(),
+                   {stars.x + 340.0F, stars.y + 8.0F, stars.w - 340.0F, stars.h - 16.0F}, {},
+                   {44.0F, {1.0F, 0.93F, 0.75F, 1.0F}, TextAlign::Left, true, false});
+    // On each grid cell, across its top on a dark band so it reads on any art.
+    for (std::size_t s = 0; s < menu.LootBookObjxten.size(); ++s) {
+        const int i = static_cast<int>(s);
+        SceneObject& cell = *menu.LootBookObjxten[s]->parent();
+        const Rect r = cell.rect();
+        const Rect band{r.x + 6.0F, r.y + 8.0F, r.w - 12.0F, 40.0F};
+        kit.image(SceneKit::indexed("CellRarityBand", i), &cell, band, "overlay_mask");
+        words.CellWords.push_back(&kit.label(
+            SceneKit::indexed("CellRarityWords", i), &cell, {band.x, band.y + 3.0F, band.w, 34.0F},
+            {}, {26.0F, {1.0F, 0.93F, 0.75F, 1.0F}, TextAlign::Center, true, false}));
+    }
+}
+
 }  // namespace
 
 void buildComfortLayer(SceneKit& kit, MenuScript& menu) {
     buildWishMarker(kit, menu);
+    buildRarityWords(kit, menu);
 }
 
 }  // namespace ww
