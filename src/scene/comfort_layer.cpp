@@ -1,8 +1,10 @@
 // What the game adds for the player's comfort, built after every layer it reaches into:
-// the mark of the wish on show on its selector, and rarity in words on the result panel
-// and the ten-pull grid.
+// the mark of the wish on show on its selector, rarity in words on the result panel and
+// the ten-pull grid, and the comfort settings with their toggles on the settings screen.
+#include <functional>
 #include <string>
 
+#include "comfort/comfort_script.h"
 #include "comfort/rarity_words.h"
 #include "comfort/wish_marker.h"
 #include "platform/scene.h"
@@ -64,11 +66,56 @@ void buildRarityWords(SceneKit& kit, MenuScript& menu) {
     }
 }
 
+// A wide toggle: its words on the left, ON or OFF on the right, the gold plate when on.
+struct Toggle {
+    Image* image;
+    TextLabel* text;
+    TextLabel* state;
+};
+
+Toggle toggle(SceneKit& kit, const std::string& name, SceneObject& page, Rect r,
+              std::function<void()> onClick) {
+    Button& b = kit.button(name, &page, r, std::move(onClick), "button");
+    const TextStyle words{34.0F, {1, 1, 1, 1}, TextAlign::Left, true, true};
+    const TextStyle state{36.0F, {1, 1, 1, 1}, TextAlign::Right, true, false};
+    return {b.owner().get<Image>(),
+            &kit.label(name + "Text", &b.owner(),
+                       {r.x + 36.0F, r.y + 12.0F, r.w - 250.0F, r.h - 24.0F}, {}, words),
+            &kit.label(name + "State", &b.owner(),
+                       {r.x + r.w - 200.0F, r.y + 12.0F, 164.0F, r.h - 24.0F}, {}, state)};
+}
+
+void buildComfortSettings(SceneKit& kit) {
+    Scene& scene = kit.scene();
+    ComfortScript& comfort = kit.node("Comfort", nullptr, {}).add<ComfortScript>();
+    comfort.Settings_Bg = scene.find("Settings_Bg");
+    comfort.ToggleSprites = {kit.sprite("button"), kit.sprite("button_gold")};
+    kit.listSprites("ToggleSprites", comfort.ToggleSprites);
+
+    // Below the volume, on the sound page: what a player who finds the pulls too loud or
+    // too busy looks for in the same place.
+    SceneObject& page = *scene.find("SettingsSoundPage");
+    const Toggle skip = toggle(kit, "SkipClipToggle", page, {90.0F, 800.0F, 900.0F, 130.0F},
+                               [&comfort] { comfort.ToggleSkipClip(); });
+    comfort.SkipClipImage = skip.image;
+    comfort.SkipClipText = skip.text;
+    comfort.SkipClipState = skip.state;
+    const Toggle still = toggle(kit, "ReducedMotionToggle", page, {90.0F, 960.0F, 900.0F, 130.0F},
+                                [&comfort] { comfort.ToggleReducedMotion(); });
+    comfort.ReducedMotionImage = still.image;
+    comfort.ReducedMotionText = still.text;
+    comfort.ReducedMotionState = still.state;
+    comfort.KeysHelpText =
+        &kit.label("KeysHelpText", &page, {90.0F, 1130.0F, 900.0F, 150.0F}, {},
+                   {32.0F, {0.85F, 0.88F, 1.0F, 1.0F}, TextAlign::Center, false, true});
+}
+
 }  // namespace
 
 void buildComfortLayer(SceneKit& kit, MenuScript& menu) {
     buildWishMarker(kit, menu);
     buildRarityWords(kit, menu);
+    buildComfortSettings(kit);
 }
 
 }  // namespace ww
