@@ -13,6 +13,7 @@
 #include "platform/sprite.h"
 #include "platform/video_player.h"
 #include "platform/video_surface.h"
+#include "view/keyboard_focus.h"
 
 namespace ww {
 namespace {
@@ -193,11 +194,14 @@ DrawTransform transformFor(AnimationMotion motion, double progress, const Rect& 
     return t;
 }
 
-DrawList buildDrawList(const Scene& scene) {
+DrawList buildDrawList(const Scene& scene, const SceneObject* focus) {
     DrawList list;
     Walker walker(list, reducedMotionIn(scene));
     for (const SceneObject* root : scene.roots()) {
         walker.visit(*root, DrawTransform{});
+    }
+    if (focus != nullptr) {
+        appendFocusRing(list, scene, *focus);
     }
     return list;
 }

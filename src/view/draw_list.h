@@ -15,6 +15,7 @@
 namespace ww {
 
 class Scene;
+class SceneObject;
 class Sprite;
 
 // Where an animation moves its object (and everything under it) this frame: a uniform
@@ -66,7 +67,8 @@ struct DrawList {
 // Walks the visible tree in drawing order (roots in order, a parent before its children,
 // earlier siblings first). An object draws its picture, then its clip, then its slider,
 // then its text. With the player's reduced motion on (the scene's comfort settings) the
-// reveal animations only fade and a clip shows its last frame throughout.
-[[nodiscard]] DrawList buildDrawList(const Scene& scene);
+// reveal animations only fade and a clip shows its last frame throughout. `focus`, the
+// control the keys have focused, gets its ring over everything.
+[[nodiscard]] DrawList buildDrawList(const Scene& scene, const SceneObject* focus = nullptr);
 
 }  // namespace ww
