@@ -36,7 +36,7 @@ void HistoryScript::resetProgress() {
     menu_->language = language;
     menu_->soundValue = volume;
     takeCounters();
-    lastWish_ = 0;
+    seen_.lastWish = 0;
 }
 
 void HistoryScript::clearHistory() {

@@ -45,13 +45,28 @@ void HistoryScript::onCreate() {
     menu_->resultListener = this;
 }
 
-void HistoryScript::onPause() {
+void HistoryScript::onRecordSaved(bool countedAhead) {
+    KeyValueStore& store = services().store;
+    if (!countedAhead) {
+        // The record was saved as it stands: so is the history.
+        ahead_.clear();
+    }
     if (undoDropped_) {
-        services().store.setString(kUndoKey, {});
+        store.setString(kUndoKey, {});
         undoDropped_ = false;
     }
-    if (dirty_) {
-        services().store.setString(PullHistory::kStoreKey, history_.serialise());
+    if (!ahead_.empty()) {
+        // The record counts the pull to its end; the history written beside it holds the
+        // same results, while the history kept here waits for the reveal to show them.
+        store.setString(PullHistory::kStoreKey, history_.serialiseWith(ahead_));
+        written_.assign(ahead_.begin(), ahead_.end());
+        ahead_.clear();
+        dirty_ = false;
+    } else if (dirty_ || !written_.empty()) {
+        // Results written ahead and never shown (the pull was left some other way) are not
+        // kept: the record does not count them either.
+        store.setString(PullHistory::kStoreKey, history_.serialise());
+        written_.clear();
         dirty_ = false;
     }
 }
@@ -64,7 +79,7 @@ void HistoryScript::onDestroy() {
 
 void HistoryScript::takeCounters() {
     for (int w = 1; w <= kWishCount; ++w) {
-        counters_[static_cast<std::size_t>(w - 1)] = menu_->*wishRow(w).pulls;
+        seen_.counters[static_cast<std::size_t>(w - 1)] = menu_->*wishRow(w).pulls;
     }
 }
 
@@ -74,10 +89,12 @@ void HistoryScript::replaceHistory(PullHistory h) {
     if (menu_ != nullptr) {
         takeCounters();
     }
-    lastWish_ = 0;
+    seen_.lastWish = 0;
+    ahead_.clear();
+    written_.clear();
 }
 
-PullResult HistoryScript::attribute() {
+PullResult HistoryScript::attribute(Attribution& seen) {
     // A pull moves its wish's counter just before its first result is drawn: by one for a
     // single pull, by the batch (less a spent guarantee) for a ten-pull. Results that move
     // no counter are the later steps of the same pull.
@@ -85,41 +102,78 @@ PullResult HistoryScript::attribute() {
     r.pullStart = false;
     for (int w = 1; w <= kWishCount; ++w) {
         const WishRow& row = wishRow(w);
-        int& seen = counters_[static_cast<std::size_t>(w - 1)];
+        int& counted = seen.counters[static_cast<std::size_t>(w - 1)];
         const int now = menu_->*row.pulls;
-        if (now != seen) {
-            const bool single = now - seen == 1 && menu_->*row.singleFlag;
-            seen = now;
-            lastWish_ = w;
-            lastTen_ = !single;
+        if (now != counted) {
+            const bool single = now - counted == 1 && menu_->*row.singleFlag;
+            counted = now;
+            seen.lastWish = w;
+            seen.lastTen = !single;
             r.pullStart = true;
         }
     }
-    if (lastWish_ == 0) {
+    if (seen.lastWish == 0) {
         // No counter moved since the start: the pull on show is the one its flags mark.
-        for (int w = 1; w <= kWishCount && lastWish_ == 0; ++w) {
+        for (int w = 1; w <= kWishCount && seen.lastWish == 0; ++w) {
             const WishRow& row = wishRow(w);
             if (menu_->*row.singleFlag != menu_->*row.tenFlag) {
-                lastWish_ = w;
-                lastTen_ = menu_->*row.tenFlag;
+                seen.lastWish = w;
+                seen.lastTen = menu_->*row.tenFlag;
             }
         }
-        lastWish_ = lastWish_ == 0 ? 1 : lastWish_;
+        seen.lastWish = seen.lastWish == 0 ? 1 : seen.lastWish;
     }
-    r.wish = lastWish_;
-    r.tenPull = lastTen_;
+    r.wish = seen.lastWish;
+    r.tenPull = seen.lastTen;
+    return r;
+}
+
+namespace {
+
+// The same draw of the same pull, whenever it was stamped.
+bool sameDraw(PullResult a, const PullResult& b) {
+    a.time = b.time;
+    a.pity = b.pity;
+    return a == b;
+}
+
+}  // namespace
+
+PullResult HistoryScript::stamp(Attribution& seen, content::ItemClass itemClass, int index,
+                                const PullResult* earlier) {
+    PullResult r = attribute(seen);
+    r.time = services().wallClock != nullptr ? services().wallClock->unixSeconds() : 0;
+    r.itemClass = itemClass;
+    r.item = index;
+    r.fiveStarThreshold = menu_->garantFiveStar;
+    r.fourStarThreshold = menu_->garantFoStar;
+    if (earlier != nullptr && sameDraw(r, *earlier)) {
+        r.time = earlier->time;
+    }
     return r;
 }
 
 void HistoryScript::onResultCounted(content::ItemClass itemClass, int index) {
     // Called in the middle of a draw: whatever goes wrong here must not reach the game.
     try {
-        PullResult r = attribute();
-        r.time = services().wallClock != nullptr ? services().wallClock->unixSeconds() : 0;
-        r.itemClass = itemClass;
-        r.item = index;
-        r.fiveStarThreshold = menu_->garantFiveStar;
-        r.fourStarThreshold = menu_->garantFoStar;
+        if (menu_->lookingAhead()) {
+            if (ahead_.empty()) {
+                seenAhead_ = seen_;
+            }
+            const std::size_t next = ahead_.size();
+            ahead_.push_back(stamp(seenAhead_, itemClass, index,
+                                   next < written_.size() ? &written_[next] : nullptr));
+            return;
+        }
+        const PullResult* expected = written_.empty() ? nullptr : &written_.front();
+        const PullResult r = stamp(seen_, itemClass, index, expected);
+        if (expected != nullptr) {
+            if (sameDraw(r, *expected)) {
+                written_.pop_front();
+            } else {
+                written_.clear();
+            }
+        }
         history_.add(r);
         dirty_ = true;
         undoDropped_ = undoDropped_ || canUndo();

@@ -1,12 +1,14 @@
 // The controller that keeps the pull history: it hears every result as the game counts
 // it, tells which wish and kind of pull it came from, stamps it with the calendar and
-// the thresholds, and saves the history at every pause beside the game's record. It
+// the thresholds, and saves the history whenever the game saves its record, beside it. It
 // only listens: nothing of the game's state is changed by it.
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "history/pull_history.h"
 #include "platform/controller.h"
@@ -22,13 +24,14 @@ class HistoryScript final : public Controller, public ResultListener {
     // listening. A history text that cannot be read is kept aside under a key of its own,
     // never overwritten, and the history starts empty.
     void onCreate() override;
-    // Saves the history when it changed since the last save.
-    void onPause() override;
     // Stops listening.
     void onDestroy() override;
     [[nodiscard]] std::string_view className() const override { return "HistoryScript"; }
 
     void onResultCounted(content::ItemClass itemClass, int index) override;
+    // Writes the history when it changed since it was last written, with the results the
+    // record counted ahead of the reveal.
+    void onRecordSaved(bool countedAhead) override;
 
     [[nodiscard]] const history::PullHistory& history() const { return history_; }
     // Puts a whole history in place (a restore or a reset) and takes the pull counters
@@ -50,16 +53,34 @@ class HistoryScript final : public Controller, public ResultListener {
     bool undoReset();
 
   private:
+    // What tells a result's pull apart: the pull counters as last seen, and the wish and
+    // kind of the pull the last result came from (a ten-pull's later steps leave the
+    // counters alone).
+    struct Attribution {
+        std::array<int, 8> counters{};
+        int lastWish = 0;
+        bool lastTen = false;
+    };
+
     void takeCounters();
-    history::PullResult attribute();
+    history::PullResult attribute(Attribution& seen);
+    // The result as the game just counted it, stamped; the time of `earlier` when it is
+    // that result, already written once.
+    history::PullResult stamp(Attribution& seen, content::ItemClass itemClass, int index,
+                              const history::PullResult* earlier);
 
     MenuScript* menu_ = nullptr;
     history::PullHistory history_;
-    std::array<int, 8> counters_{};
-    // The wish and kind of the pull the last result came from: a ten-pull's later steps
-    // leave the pull counters alone.
-    int lastWish_ = 0;
-    bool lastTen_ = false;
+    Attribution seen_;
+    // Results a save read ahead to, not yet shown: written with the history at that save
+    // and dropped after it, so that the reveal counts them once, as the game does. Told
+    // apart with a copy of seen_, which they leave alone.
+    std::vector<history::PullResult> ahead_;
+    Attribution seenAhead_;
+    // Results written ahead of the reveal at an earlier save, the next to come first. The
+    // reveal's result takes the time it was written with, so the history written once is
+    // never written differently; a result that is not the one expected drops them all.
+    std::deque<history::PullResult> written_;
     bool dirty_ = false;
     // A result came after a reset: its undo is gone at the next pause.
     bool undoDropped_ = false;

@@ -71,23 +71,65 @@ bool operator==(const PullHistory& a, const PullHistory& b) {
 }
 
 std::string PullHistory::serialise() const {
+    return writeText(before_, sinceFiveStar_, earlier_, results_.size(),
+                     std::string_view(packed_).substr(packedStart_), {});
+}
+
+std::string PullHistory::serialiseWith(const std::vector<PullResult>& more) const {
+    const std::size_t total = results_.size() + more.size();
+    const std::size_t letGo = total > kCapacity ? total - kCapacity : 0;
+    if (letGo > results_.size()) {
+        // More than a whole history at once: never at a save, so the plain way will do.
+        PullHistory copy = *this;
+        for (const PullResult& r : more) {
+            copy.add(r);
+        }
+        return copy.serialise();
+    }
+    // As add() would: the pity stamped from the results before, the time as a step.
+    int since = sinceFiveStar_;
+    std::int64_t previous = results_.empty() ? before_ : results_.back().time;
+    std::string morePacked;
+    for (PullResult r : more) {
+        r.pity = since < std::numeric_limits<int>::max() ? since + 1 : since;
+        since = starsOf(r.itemClass) == 5 ? 0 : r.pity;
+        appendPacked(morePacked, r, previous);
+        previous = r.time;
+    }
+    // The oldest results that the new ones push past the bound go into the sums.
+    WishTallies earlier = earlier_;
+    std::int64_t before = before_;
+    std::size_t skipped = packedStart_;
+    for (std::size_t i = 0; i < letGo; ++i) {
+        const PullResult& oldest = results_[i];
+        earlier[static_cast<std::size_t>(oldest.wish - 1)].add(oldest);
+        before = oldest.time;
+        skipped += packedSizes_[i];
+    }
+    return writeText(before, since, earlier, total - letGo,
+                     std::string_view(packed_).substr(skipped), morePacked);
+}
+
+std::string PullHistory::writeText(std::int64_t before, int sinceFiveStar,
+                                   const WishTallies& earlier, std::size_t count,
+                                   std::string_view packed, std::string_view morePacked) {
     nlohmann::json head = nlohmann::json::object();
     head["version"] = kVersion;
-    head["before"] = before_;
-    head["sinceFiveStar"] = sinceFiveStar_;
-    nlohmann::json earlier = nlohmann::json::array();
-    for (const Tally& t : earlier_) {
-        earlier.push_back(toJson(t));
+    head["before"] = before;
+    head["sinceFiveStar"] = sinceFiveStar;
+    nlohmann::json sums = nlohmann::json::array();
+    for (const Tally& t : earlier) {
+        sums.push_back(toJson(t));
     }
-    head["earlier"] = std::move(earlier);
-    head["count"] = results_.size();
+    head["earlier"] = std::move(sums);
+    head["count"] = count;
     // The packed results go in last, as they are: they need no escaping.
     std::string text = head.dump();
-    const std::string_view packed = std::string_view(packed_).substr(packedStart_);
     text.pop_back();
-    text.reserve(text.size() + packed.size() + 16);
+    text.reserve(text.size() + packed.size() + morePacked.size() + 16);
     text += R"(,"results":")";
     text += packed;
+    text += morePacked;
     text += "\"}";
     return text;
 }

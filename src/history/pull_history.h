@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/pull_result.h"
 #include "history/tally.h"
@@ -36,6 +37,9 @@ class PullHistory {
     [[nodiscard]] std::int64_t total() const;
 
     [[nodiscard]] std::string serialise() const;
+    // The text serialise() would give once each of `more` had been add()ed, leaving this
+    // history as it is (and without the cost of a copy).
+    [[nodiscard]] std::string serialiseWith(const std::vector<PullResult>& more) const;
     // nullopt, with the reason in `why`, when the text is not a history this version
     // reads: every value is checked, nothing is taken on trust.
     static std::optional<PullHistory> parse(std::string_view text, std::string* why = nullptr);
@@ -48,6 +52,9 @@ class PullHistory {
 
   private:
     void compact();
+    static std::string writeText(std::int64_t before, int sinceFiveStar, const WishTallies& earlier,
+                                 std::size_t count, std::string_view packed,
+                                 std::string_view morePacked);
 
     std::deque<PullResult> results_;
     std::deque<std::uint8_t> packedSizes_;

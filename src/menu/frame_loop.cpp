@@ -7,9 +7,9 @@
 
 #include "menu/label_write.h"
 #include "platform/audio_source.h"
+#include "state/grid_reset.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
-#include "warp/roll_classifier.h"
 
 namespace ww {
 namespace {
@@ -59,14 +59,7 @@ void MenuScript::resetGarantOnGrid() {
     if (!GetLootBgEndx10->isShown()) {
         return;
     }
-    // Each roll is held against the threshold as it stands, so after a reset the rest of
-    // the rolls are compared with the resting value.
-    for (int roll : randomDrop_First) {
-        if (roll::isFiveStar(roll, garantFiveStar)) {
-            garantFiveStar = roll::kRestFive;
-            garantFoStar = roll::kRestFour;
-        }
-    }
+    resetThresholdsForGrid(randomDrop_First, garantFiveStar, garantFoStar);
 }
 
 void MenuScript::writeCountLabels() {

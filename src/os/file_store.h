@@ -74,6 +74,7 @@ class FileStore final : public KeyValueStore {
     // them, so the keys saved at one pause are never on disk half old and half new.
     void holdWrites() override;
     void releaseWrites() override;
+    [[nodiscard]] bool persists() const override { return true; }
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] Source source() const { return source_; }

@@ -21,6 +21,9 @@ class KeyValueStore {
     // that keys saved at the same moment land together or not at all.
     virtual void holdWrites() {}
     virtual void releaseWrites() {}
+    // True when what is written outlives the run, so a save is worth its cost at any
+    // moment and not only at the pause.
+    [[nodiscard]] virtual bool persists() const { return false; }
 };
 
 class MemoryStore final : public KeyValueStore {

@@ -16,8 +16,8 @@ void nameAndCount(MenuScript& menu, catalogue::ItemClass itemClass, int k) {
         return;
     }
     // Before the player has chosen a language the label keeps what it showed; the item
-    // still counts.
-    if (menu.language >= 1 && menu.language <= 3) {
+    // still counts, and so it does when a save reads ahead to results not yet shown.
+    if (menu.language >= 1 && menu.language <= 3 && !menu.lookingAhead()) {
         menu.NameLoot->setText(content::itemName(itemClass, k, menu.language));
     }
     addSaturating(menu.*catalogue::counterField(itemClass, k), 1);

@@ -49,6 +49,9 @@ void showPicture(MenuScript& menu, Picture which, int i) {
     // Both look-ups come first: a bad index changes nothing on the panel.
     Sprite* picture = (menu.*p.sprites).at(static_cast<std::size_t>(i));
     Sprite* glow = menu.LightEff.at(static_cast<std::size_t>(p.glow));
+    if (menu.lookingAhead()) {
+        return;
+    }
 
     (menu.*p.image)->setSprite(picture);
     if (p.hero) {
@@ -94,13 +97,13 @@ void MenuScript::SetLootHeroImage_5_prisiw_2(int i) {
 
 void MenuScript::SetLootStar(int i) {
     const std::string_view line = starLine(i);
-    if (!line.empty()) {
+    if (!line.empty() && !lookingAhead_) {
         StarsLoot->setText(line);
     }
 }
 
 void MenuScript::SetLootPath(int i) {
-    if (i >= 0 && static_cast<std::size_t>(i) < SpriteLootStihiya.size()) {
+    if (i >= 0 && static_cast<std::size_t>(i) < SpriteLootStihiya.size() && !lookingAhead_) {
         ImageLootStihiya->setSprite(SpriteLootStihiya[static_cast<std::size_t>(i)]);
     }
 }

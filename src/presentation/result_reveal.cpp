@@ -27,34 +27,54 @@ constexpr std::array<RevealFlags, 8> kWishes{{
 
 constexpr int kSkipSteps = 10;
 
+// The first wish with exactly one of its flags set is the pull being revealed.
+const RevealFlags* wishOnShow(const MenuScript& menu) {
+    for (const RevealFlags& w : kWishes) {
+        if (menu.*w.single != menu.*w.ten) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-void MenuScript::CloseOneSummon() {
+bool MenuScript::pullOnShow() const {
+    return wishOnShow(*this) != nullptr;
+}
+
+MenuScript::Closed MenuScript::closeResult() {
     ResetGarant();
     maxDropRare = 0;
 
-    // The first wish with exactly one of its flags set is the pull being revealed.
-    for (const RevealFlags& w : kWishes) {
-        bool& single = this->*w.single;
-        bool& ten = this->*w.ten;
-        if (single == ten) {
-            continue;
-        }
-        if (single) {
+    const RevealFlags* w = wishOnShow(*this);
+    if (w == nullptr) {
+        return Closed::Nothing;
+    }
+    if (this->*w->single) {
+        if (!lookingAhead_) {
             BgSummonObj->setShown(false);
             MenuBg->setShown(true);
-            single = false;
-            FakeBg_1->setShown(false);
-        } else if (summonTenIndex <= 9) {
-            Summon(w.step);
-        } else {
-            BgSummonObj->setShown(false);
-            GetLootBgEndx10->setShown(true);
-            ten = false;
             FakeBg_1->setShown(false);
         }
-        break;
+        this->*w->single = false;
+        return Closed::SingleResult;
     }
+    if (summonTenIndex <= 9) {
+        Summon(w->step);
+        return Closed::NextResult;
+    }
+    if (!lookingAhead_) {
+        BgSummonObj->setShown(false);
+        GetLootBgEndx10->setShown(true);
+        FakeBg_1->setShown(false);
+    }
+    this->*w->ten = false;
+    return Closed::ReachedTheGrid;
+}
+
+void MenuScript::CloseOneSummon() {
+    const Closed closed = closeResult();
 
     // The entrance of the next result, whatever the step did.
     for (Animation* a : {BlockNameLootAnimation, BookAnim, LightAnim2, HeroesAnimation}) {
@@ -66,6 +86,14 @@ void MenuScript::CloseOneSummon() {
     BlockNameLootAnimation->play("BlockNameAnim");
     LightAnim2->play("LightAnim2");
     HeroesAnimation->play("HeroesAnimation");
+
+    if (closed == Closed::SingleResult || closed == Closed::ReachedTheGrid) {
+        // Every result of the pull is in the player's hands now; draws read ahead for it
+        // are spent or stale.
+        heldDraws_.clear();
+        // A crash from here on loses nothing.
+        saveAtPullEnd();
+    }
 }
 
 void MenuScript::CloseOneSummonCheck() {

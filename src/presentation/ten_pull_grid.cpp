@@ -17,6 +17,10 @@ void MenuScript::WriteThisCard(int i) {
     SceneObject* card = LootBookObjxten.at(s);
     SceneObject* hero = LootHeroObjxten.at(s);
     const std::string& stars = StarsLoot->text();
+    // A save reading ahead fills no cell: the reveal does when it gets there.
+    if (lookingAhead_) {
+        return;
+    }
 
     if (i == 0) {
         Image* frame = LootBookObjxten_Image.at(s);

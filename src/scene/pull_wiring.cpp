@@ -8,10 +8,11 @@ namespace ww {
 namespace {
 
 using TenPull = void (MenuScript::*)();
-constexpr std::array<TenPull, 8> kTenPulls{&MenuScript::Summon_x10,   &MenuScript::Summon_x10_2,
-                                           &MenuScript::Summon_x10_3, &MenuScript::Summon_x10_4,
-                                           &MenuScript::Summon_x10_5, &MenuScript::Summon_x10_6,
-                                           &MenuScript::Summon_x10_7, &MenuScript::Summon_x10_8};
+constexpr std::array<TenPull, 8> kTenPulls{
+#define WW_TEN_PULL_POINTER(name, wish) &MenuScript::name,
+    WW_TEN_PULL_FAMILY(WW_TEN_PULL_POINTER)
+#undef WW_TEN_PULL_POINTER
+};
 
 // The pull is called directly, not through a second std::function: a press is one
 // indirect call, which counts when a simulation presses millions of times.

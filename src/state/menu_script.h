@@ -6,20 +6,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "platform/animation.h"
-#include "platform/audio_source.h"
-#include "platform/button.h"
 #include "platform/controller.h"
-#include "platform/image.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
-#include "platform/video_clip.h"
-#include "platform/video_player.h"
+#include "state/held_draws.h"
+#include "state/menu_operation_list.h"
+#include "state/menu_scene_refs.h"
 #include "state/save_record_fields.h"
 
 namespace ww {
@@ -27,7 +22,8 @@ namespace ww {
 struct WishRow;
 class ResultListener;
 
-class MenuScript final : public Controller {
+// The scene references come from MenuSceneRefs, so every part keeps writing menu.NameLoot.
+class MenuScript final : public Controller, public MenuSceneRefs {
   public:
     // The save record: a plain mirror of the persisted fields, in record order. A fresh
     // record holds 0, false and 0.0 everywhere.
@@ -55,116 +51,6 @@ class MenuScript final : public Controller {
 #define WW_DECLARE_COUNTER(type, name) type name = 0;
     WW_COLLECTION_COUNTERS(WW_DECLARE_COUNTER)
 #undef WW_DECLARE_COUNTER
-
-    // ---- scene references, bound by the scene builder ---------------------------------
-    TextLabel* textPage = nullptr;
-    TextLabel* textPage_1 = nullptr;
-    TextLabel* textPage_2 = nullptr;
-    TextLabel* textPage_3 = nullptr;
-    TextLabel* textPage_4 = nullptr;
-    TextLabel* textPage_5 = nullptr;
-    TextLabel* textPage_6 = nullptr;
-    TextLabel* textPage_7 = nullptr;
-    SceneObject* nextPage = nullptr;
-    SceneObject* prevPage = nullptr;
-    SceneObject* nextPage_2 = nullptr;
-    SceneObject* prevPage_2 = nullptr;
-    std::vector<SceneObject*> WishButtons;  // 8, wish k at k - 1
-    SceneObject* MenuOcenitVk = nullptr;
-    TextLabel* M_InventoryText = nullptr;
-    TextLabel* MenuSettingsText = nullptr;
-    TextLabel* SettingsBgText = nullptr;
-    TextLabel* MusicText = nullptr;
-    TextLabel* YasicText = nullptr;
-    TextLabel* ChoseLangText = nullptr;
-    AudioSource* MenuMusic = nullptr;
-    std::vector<TextLabel*> CountCards_3Star;   // 21
-    std::vector<TextLabel*> CountCards_4Star;   // 21
-    std::vector<TextLabel*> CountCards_5Star;   // 10
-    std::vector<TextLabel*> CountHeroes_4Star;  // 13
-    std::vector<TextLabel*> CountHeroes_5Star;  // 10
-    VideoPlayer* BgSummon = nullptr;
-    std::vector<VideoClip*> SumVideo;  // 3, by rarity code
-    SceneObject* MenuBg = nullptr;
-    SceneObject* BgSummonObj = nullptr;
-    Image* MenuBgPhone = nullptr;
-    std::vector<Sprite*> MenuBgSprites;  // 24, by wish and language
-    SceneObject* FirstLaunchBg = nullptr;
-    std::vector<SceneObject*> MaskStartWarp;  // entry 0: wish 1's overlay
-    TextLabel* countStartWarptext_RU = nullptr;
-    TextLabel* countBilletText = nullptr;
-    SceneObject* NoBilletsBg = nullptr;
-    SceneObject* NoPopitkiBg = nullptr;
-    SceneObject* FakeBg_1 = nullptr;
-    SceneObject* SumButton_1 = nullptr;
-    SceneObject* SumButton_2 = nullptr;
-    SceneObject* SumButton_3 = nullptr;
-    SceneObject* SumButton_4 = nullptr;
-    SceneObject* SumButton_5 = nullptr;
-    SceneObject* SumButton_6 = nullptr;
-    SceneObject* SumTwoBt = nullptr;
-    SceneObject* SumThreeBt = nullptr;
-    SceneObject* SumFoBt = nullptr;
-    SceneObject* SumFiveBt = nullptr;
-    SceneObject* SumSixBt = nullptr;
-    SceneObject* SumSevenBt = nullptr;
-    SceneObject* SumAteBt = nullptr;
-    SceneObject* SumButton_7 = nullptr;
-    SceneObject* SumButton_8 = nullptr;
-    SceneObject* BgLoot = nullptr;
-    Image* LootBook = nullptr;
-    Image* LootHeroes = nullptr;
-    TextLabel* NameLoot = nullptr;
-    TextLabel* StarsLoot = nullptr;
-    std::vector<Sprite*> LootBookSprites;    // 21 three-star cards
-    std::vector<Sprite*> LootBookSprites_4;  // 21 four-star cards
-    std::vector<Sprite*> LootHeroSprites_4;  // 13 four-star heroes, first set
-    std::vector<Sprite*> LootHeroSprites_5;  // 10 five-star heroes, first set
-    Image* ImageLootStihiya = nullptr;
-    std::vector<Sprite*> SpriteLootStihiya;    // 14 path icons
-    std::vector<Sprite*> LootHeroSprites_4_2;  // 13 four-star heroes, second set
-    std::vector<Sprite*> LootHeroSprites_5_2;  // 10 five-star heroes, second set
-    std::vector<Sprite*> LootBookSprites_5_3;  // 10 five-star cards
-    SceneObject* LootHeroesObj = nullptr;
-    SceneObject* SkipBg = nullptr;
-    TextLabel* SkipText = nullptr;
-    std::vector<SceneObject*> SumOneBt;  // 3, wish 1's pull controls per language
-    SceneObject* SoonBlock = nullptr;
-    TextLabel* SoonBlockText = nullptr;
-    std::vector<TextLabel*> NoBilletsBgTexts;    // 4
-    std::vector<TextLabel*> NoCrystallsBgTexts;  // 3
-    SceneObject* GetLootBgEndx10 = nullptr;
-    std::vector<SceneObject*> LootBookObjxten;      // 10 card cells
-    std::vector<Image*> LootBookObjxten_Image;      // 10
-    std::vector<Sprite*> LootBookObjxten_Sprites;   // 3 card frames: 3, 4, 5 stars
-    std::vector<Image*> LootBookTen_Image;          // 10
-    std::vector<Image*> LootBookTen_Stihiya_Image;  // 10
-    std::vector<SceneObject*> LootHeroObjxten;      // 10 hero cells
-    std::vector<Image*> LootHeroObjxten_Image;      // 10
-    std::vector<Sprite*> LootHeroObjxten_Sprites;   // 2 hero frames: 4, 5 stars
-    std::vector<Image*> LootHeroTen_Image;          // 10
-    std::vector<Image*> LootHeroTen_Stihiya_Image;  // 10
-    std::vector<SceneObject*> Back_Bg_4_Star;       // 10
-    std::vector<SceneObject*> Back_Bg_5_Star;       // 10
-    std::vector<TextLabel*> StarsLoot_HeroTen;      // 10
-    SceneObject* MenuOcenit = nullptr;
-    TextLabel* OceniteText = nullptr;
-    TextLabel* OcenitThisText = nullptr;
-    TextLabel* InventoryText = nullptr;
-    TextLabel* Inventory_SwetKonusi_Text = nullptr;
-    TextLabel* Inventory_Heroes_Text = nullptr;
-    Animation* BlockNameLootAnimation = nullptr;
-    Animation* BookAnim = nullptr;
-    SceneObject* BookAnimObj = nullptr;
-    Animation* LightAnim2 = nullptr;
-    Animation* HeroesAnimation = nullptr;
-    Image* LightAnim2Image = nullptr;
-    std::vector<Sprite*> LightEff;  // 2 glow sprites
-    SceneObject* kotytaPredloshenie = nullptr;
-    TextLabel* IliPosmotrewText = nullptr;
-    TextLabel* SeeKotyataText = nullptr;
-    Button* SeeBilletsButton = nullptr;
-    SceneObject* CatBg = nullptr;
 
     // ---- one-time offer, run-time state and the pity thresholds -----------------------
     bool IsWatchingCat = false;
@@ -200,6 +86,10 @@ class MenuScript final : public Controller {
   private:
     int thisPage = 0;
     QQXDave qqxd{};
+    // Pulls started in this run; a pull's delayed cover knows its own by this number.
+    std::uint64_t pullsStarted_ = 0;
+    HeldDraws heldDraws_;
+    bool lookingAhead_ = false;
 
   public:
     // ---- life cycle (state/) ----------------------------------------------------------
@@ -212,60 +102,12 @@ class MenuScript final : public Controller {
     }
     [[nodiscard]] std::vector<Operation> operations() override;
 
-    // ---- wish selector (menu/) --------------------------------------------------------
-    void ChangeWish(int i);
-    void NextPageBanners(int i);
-    void SetStartBg();
-    void CheckMenuBgToChangeButtons();
-
-    // ---- frame loop and interface texts (menu/) ---------------------------------------
-    void WatchSlideShowCats();
-    void SkipVideo();
-    void SetLanguage(int i);
-
-    // ---- warp engine (warp/) ----------------------------------------------------------
-    void Summon(int i);
-    void CheckUpGarant();
-    void CheckUpGarant_x10();
-    void ResetGarant();
-    void SetSum(int i);
-    void WaitSumExit();
-    void Summon_x10();
-    void Summon_x10_2();
-    void Summon_x10_3();
-    void Summon_x10_4();
-    void Summon_x10_5();
-    void Summon_x10_6();
-    void Summon_x10_7();
-    void Summon_x10_8();
-
-    // ---- item catalogue and loot display (presentation/) ------------------------------
-    void SetNameLoot(int i);
-    void SetNameLoot_SR(int i);
-    void SetNameLoot_SSR(int i);
-    void SetNameLoot_SR_Hero(int i);
-    void SetNameLoot_SSR_Hero(int i);
-    void SetLootBookImage(int i);
-    void SetLootBookImage_4(int i);
-    void SetLootBookImage_5_prisiw_3(int i);
-    void SetLootHeroImage_4(int i);
-    void SetLootHeroImage_4_prisiw_2(int i);
-    void SetLootHeroImage_5(int i);
-    void SetLootHeroImage_5_prisiw_2(int i);
-    void SetLootStar(int i);
-    void SetLootPath(int i);
-    void WriteThisCard(int i);
-
-    // ---- result reveal (presentation/) ------------------------------------------------
-    void CloseOneSummon();
-    void CloseOneSummonCheck();
-    void SkipCloseSummonCheck();
-
-    // ---- rating and community prompts (ads/) ------------------------------------------
-    void OcenitGame();
-    void ExitOcenitGame();
-    void OcenitGameVk();
-    void ExitOcenitGameVk();
+    // ---- the public operations, as scene controls and scripts call them ---------------
+#define WW_DECLARE_OPERATION(name, argument) void name(argument);
+#define WW_DECLARE_TEN_PULL(name, wish) void name();
+    WW_MENU_OPERATIONS(WW_DECLARE_OPERATION, WW_DECLARE_TEN_PULL)
+#undef WW_DECLARE_TEN_PULL
+#undef WW_DECLARE_OPERATION
 
     // ---- read-only views for drivers, dumps and tests ---------------------------------
     [[nodiscard]] bool pullVideoPending() const {
@@ -276,6 +118,11 @@ class MenuScript final : public Controller {
     }
     [[nodiscard]] const QQXDave& record() const {
         return qqxd;
+    }
+    // A save is reading ahead to the end of the pull on show: results are drawn and
+    // counted, and nothing on screen may change.
+    [[nodiscard]] bool lookingAhead() const {
+        return lookingAhead_;
     }
 
     // Every field that is not a scene reference, private ones included, in declaration
@@ -298,7 +145,17 @@ class MenuScript final : public Controller {
     // ---- state/ -----------------------------------------------------------------------
     void restoreState();
     void normaliseState();
+    // Saves what the player has once the pull on show, if any, has been seen to its end,
+    // and has the result listener save what it keeps beside the record.
     void saveState();
+    // saveState as a pull ends, on a store that outlives the run: the record and what is
+    // kept beside it leave in one write, as at a pause.
+    void saveAtPullEnd();
+    // The record of that state. The state and the screen are left as they were; the
+    // results still to come are drawn now and kept for the reveal that shows them.
+    // `countedAhead`: the record holds results read ahead.
+    [[nodiscard]] QQXDave finishedRecord(bool& countedAhead);
+    class LookAhead;
 
     // ---- menu/ ------------------------------------------------------------------------
     void refreshSelectors();
@@ -330,6 +187,13 @@ class MenuScript final : public Controller {
     void drawThreeStar(bool tenPullStep);
 
     // ---- presentation/ ----------------------------------------------------------------
+    // A pull's results are on their way to the player: its clip, a result on the panel, or
+    // a ten-pull's reveal before the grid.
+    [[nodiscard]] bool pullOnShow() const;
+    // One close of the pull on show, as CloseOneSummon makes it; looking ahead, only the
+    // state moves.
+    enum class Closed { Nothing, NextResult, SingleResult, ReachedTheGrid };
+    Closed closeResult();
 
     // ---- ads/ -------------------------------------------------------------------------
     struct PromptRow;

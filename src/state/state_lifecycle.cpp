@@ -1,10 +1,11 @@
 // Restore when the controller is created, normalisation when the scene starts, save at
-// every pause.
+// every pause (and, on a store that persists, whenever a pull has been seen to its end).
 #include <string>
 
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "presentation/result_listener.h"
 #include "state/menu_script.h"
 #include "state/save_record.h"
 
@@ -63,10 +64,36 @@ void MenuScript::normaliseState() {
 }
 
 void MenuScript::saveState() {
-#define WW_SAVE_FIELD(type, name) qqxd.name = name;
-    WW_SAVE_RECORD_FIELDS(WW_SAVE_FIELD)
-#undef WW_SAVE_FIELD
+    // A pause in the middle of a pull saves it finished: every result paid for is counted,
+    // and the reveal, when the game comes back, shows the same results and counts nothing
+    // twice.
+    bool countedAhead = false;
+    qqxd = finishedRecord(countedAhead);
     services().store.setString(std::string(kSaveKey), serialiseRecord(qqxd));
+    // Told here rather than left to its own pause, so the history written beside the
+    // record holds the same results whichever controller the engine pauses first.
+    if (resultListener != nullptr) {
+        resultListener->onRecordSaved(countedAhead);
+    }
+}
+
+void MenuScript::saveAtPullEnd() {
+    KeyValueStore& store = services().store;
+    if (!store.persists()) {
+        // A store that keeps nothing beyond the run gains nothing from a save, and
+        // simulations close millions of pulls.
+        return;
+    }
+    // Released however the save ends: a store left holding would keep every later save
+    // off the disk.
+    struct Held {
+        KeyValueStore& store;
+        explicit Held(KeyValueStore& s) : store(s) { store.holdWrites(); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { store.releaseWrites(); }
+    } held(store);
+    saveState();
 }
 
 }  // namespace ww

@@ -1,5 +1,6 @@
 // A press on a pull button: the dispatch of Summon, the single pull of every wish, and
 // the start of the pull clip shared with the ten-pull.
+#include <cstdint>
 #include <string>
 
 #include "platform/debug_log.h"
@@ -20,20 +21,24 @@ constexpr double kMenuHideDelay = 0.8;
 }  // namespace
 
 int MenuScript::rollBetween(int first, int last) {
-    return services().random.range(first, last + 1);
+    return heldDraws_.range(services().random, first, last + 1);
 }
 
 void MenuScript::writeDrawLog(std::string_view prefix, int number) {
     DebugLog& log = services().log;
-    if (log.wanted()) {
+    // A draw read ahead is logged when the reveal shows it.
+    if (log.wanted() && !lookingAhead_) {
         log.write(std::string(prefix) + std::to_string(number));
     }
 }
 
 void MenuScript::Summon(int i) {
-    // The panel starts on the card display; a hero's picture switches it over.
-    BookAnimObj->setShown(true);
-    LootHeroesObj->setShown(false);
+    // The panel starts on the card display; a hero's picture switches it over. A save
+    // reading ahead to the results still to come shows nothing.
+    if (!lookingAhead_) {
+        BookAnimObj->setShown(true);
+        LootHeroesObj->setShown(false);
+    }
     if (i < 0 || i > kLastStep) {
         return;
     }
@@ -90,8 +95,17 @@ void MenuScript::singlePull(const WishRow& wish) {
 void MenuScript::startPullVideo() {
     SetSum(maxDropRare);
     FakeBg_1->setShown(true);
+    // The cover belongs to this pull: once its result is closed or its grid is up, a late
+    // call must not hide the menu the player is back on.
+    const std::uint64_t pull = ++pullsStarted_;
     services().scheduler.after(
-        kMenuHideDelay, [this] { WaitSumExit(); }, this);
+        kMenuHideDelay,
+        [this, pull] {
+            if (pull == pullsStarted_ && pullOnShow()) {
+                WaitSumExit();
+            }
+        },
+        this);
 }
 
 void MenuScript::SetSum(int i) {

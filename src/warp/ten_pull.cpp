@@ -88,29 +88,11 @@ void MenuScript::tenPullStep(const WishRow& wish) {
     ++summonTenIndex;
 }
 
-void MenuScript::Summon_x10() {
-    tenPull(wishRow(1));
-}
-void MenuScript::Summon_x10_2() {
-    tenPull(wishRow(2));
-}
-void MenuScript::Summon_x10_3() {
-    tenPull(wishRow(3));
-}
-void MenuScript::Summon_x10_4() {
-    tenPull(wishRow(4));
-}
-void MenuScript::Summon_x10_5() {
-    tenPull(wishRow(5));
-}
-void MenuScript::Summon_x10_6() {
-    tenPull(wishRow(6));
-}
-void MenuScript::Summon_x10_7() {
-    tenPull(wishRow(7));
-}
-void MenuScript::Summon_x10_8() {
-    tenPull(wishRow(8));
-}
+#define WW_DEFINE_TEN_PULL(name, wish) \
+    void MenuScript::name() {          \
+        tenPull(wishRow(wish));        \
+    }
+WW_TEN_PULL_FAMILY(WW_DEFINE_TEN_PULL)
+#undef WW_DEFINE_TEN_PULL
 
 }  // namespace ww

@@ -8,10 +8,22 @@
 
 #include "headless/headless_game.h"
 #include "platform/random.h"
+#include "presentation/item_catalogue.h"
 #include "state/menu_script.h"
 #include "warp/wish_table.h"
 
 namespace ww::testing {
+
+// Every item the collection has counted.
+inline long collectionSize(const MenuScript& m) {
+    long n = 0;
+    for (auto c : catalogue::kClasses) {
+        for (int k = 1; k <= catalogue::itemCount(c); ++k) {
+            n += m.*catalogue::counterField(c, k);
+        }
+    }
+    return n;
+}
 
 inline bool anyPullOnShow(const MenuScript& m) {
     for (int w = 1; w <= kWishCount; ++w) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "history/pull_history.h"
 #include "history/result_codec.h"
@@ -90,6 +91,32 @@ TEST(HistoryText, PastTheBoundTheOldestResultsLiveOnInTheSums) {
     a.add(result(n));
     b.add(result(n));
     EXPECT_EQ(a, b);
+}
+
+TEST(HistoryText, ATextWithResultsAheadIsTheTextOfTheHistoryTheyWouldMake) {
+    // Ten more results (five-stars among them, so the pity restarts) on histories short,
+    // just under the bound, at it and past it.
+    std::vector<PullResult> more;
+    for (int i = 0; i < 10; ++i) {
+        more.push_back(result(3000000 + i));
+    }
+    const int cap = static_cast<int>(PullHistory::kCapacity);
+    PullHistory h;
+    int added = 0;
+    for (int size : {0, 7, cap - 4, cap, cap + 33}) {
+        SCOPED_TRACE("history of " + std::to_string(size));
+        for (; added < size; ++added) {
+            h.add(result(added));
+        }
+        const PullHistory before = h;
+        PullHistory grown = h;
+        for (const PullResult& r : more) {
+            grown.add(r);
+        }
+        EXPECT_EQ(h.serialiseWith(more), grown.serialise());
+        EXPECT_EQ(h, before) << "the history itself is left alone";
+        EXPECT_EQ(h.serialiseWith({}), h.serialise());
+    }
 }
 
 TEST(HistoryText, TextsThatAreNotOursAreRefusedWithAReason) {

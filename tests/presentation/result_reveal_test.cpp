@@ -137,5 +137,75 @@ INSTANTIATE_TEST_SUITE_P(
                                false,
                                false}));
 
+// How quickly the player leaves the pull, against the menu's cover that comes 0.8 s after
+// the press.
+enum class Leave { TapTheResult, SkipToTheGridAndCloseIt, SkipToTheGridCloseItLater, Stay };
+
+struct CoverCase {
+    const char* name;
+    const char* pull;
+    Leave leave;
+    bool menuAfter;  // the menu is back and takes taps once the cover's time has passed
+};
+
+std::ostream& operator<<(std::ostream& os, const CoverCase& c) {
+    return os << c.name;
+}
+
+class LateCover : public ResultReveal, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(LateCover, CoversTheMenuOnlyWhileItsPullIsUnderWay) {
+    const CoverCase& c = GetParam();
+    const double pressed = game.now();
+    ASSERT_EQ(game.click(c.pull), ClickResult::Clicked);
+    game.frames(1);
+    ASSERT_EQ(game.click("SkipBg"), ClickResult::Clicked);
+    // The panel comes up, and its name block is in 0.7 s later.
+    for (int frame = 0; frame < 120 && (!game.object("BgLoot").isVisible() ||
+                                        menu().BlockNameLootAnimation->isPlaying());
+         ++frame) {
+        game.frames(1);
+    }
+    ASSERT_FALSE(menu().BlockNameLootAnimation->isPlaying());
+    switch (c.leave) {
+        case Leave::TapTheResult:
+            ASSERT_EQ(game.click("BgLootTap"), ClickResult::Clicked);
+            break;
+        case Leave::SkipToTheGridAndCloseIt:
+        case Leave::SkipToTheGridCloseItLater:
+            ASSERT_EQ(game.click("RevealSkip"), ClickResult::Clicked);
+            ASSERT_TRUE(shown("GetLootBgEndx10"));
+            if (c.leave == Leave::SkipToTheGridAndCloseIt) {
+                ASSERT_EQ(game.click("GridClose"), ClickResult::Clicked);
+            }
+            break;
+        case Leave::Stay:
+            break;
+    }
+    ASSERT_LT(game.now() - pressed, 0.8) << "the pull was left after its cover came";
+    game.wait(0.5);
+    if (c.leave == Leave::SkipToTheGridCloseItLater) {
+        ASSERT_EQ(game.click("GridClose"), ClickResult::Clicked);
+        game.frames(1);
+    }
+
+    EXPECT_EQ(shown("MenuBg"), c.menuAfter);
+    EXPECT_EQ(shown("FakeBg_1"), !c.menuAfter);
+    const SceneObject& pullOne = game.object("PullOne_1");
+    const SceneObject* top = game.engine().tapAt(pullOne.rect().x + pullOne.rect().w / 2.0F,
+                                                 pullOne.rect().y + pullOne.rect().h / 2.0F);
+    EXPECT_EQ(top == &pullOne, c.menuAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, LateCover,
+    ::testing::Values(CoverCase{"single closed just before the cover", "PullOne_1",
+                                Leave::TapTheResult, true},
+                      CoverCase{"ten-pull grid closed before the cover", "PullTen_1",
+                                Leave::SkipToTheGridAndCloseIt, true},
+                      CoverCase{"ten-pull grid up before the cover, closed after", "PullTen_1",
+                                Leave::SkipToTheGridCloseItLater, true},
+                      CoverCase{"single still on its result", "PullOne_1", Leave::Stay, false}));
+
 }  // namespace
 }  // namespace ww::testing

@@ -100,7 +100,8 @@ class Monkey {
         } else if (roll < 89) {
             note("pause");
             game_->pause();
-            lastPaused_ = persisted(game_->menu());
+            // What the pause wrote: the pull on show, if any, as it will have ended.
+            lastPaused_ = game_->menu().record();
             ++counts_.pauses;
         } else if (roll < 90) {
             note("restart");

@@ -12,10 +12,11 @@ namespace ww::testing {
 namespace {
 
 using TenPull = void (MenuScript::*)();
-constexpr std::array<TenPull, 8> kTenPulls{&MenuScript::Summon_x10,   &MenuScript::Summon_x10_2,
-                                           &MenuScript::Summon_x10_3, &MenuScript::Summon_x10_4,
-                                           &MenuScript::Summon_x10_5, &MenuScript::Summon_x10_6,
-                                           &MenuScript::Summon_x10_7, &MenuScript::Summon_x10_8};
+constexpr std::array<TenPull, 8> kTenPulls{
+#define WW_TEN_PULL_POINTER(name, wish) &MenuScript::name,
+    WW_TEN_PULL_FAMILY(WW_TEN_PULL_POINTER)
+#undef WW_TEN_PULL_POINTER
+};
 
 class TenPullTest : public PullFixture {
   protected:
