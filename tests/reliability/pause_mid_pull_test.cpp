@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -313,14 +314,19 @@ TEST(PauseMidTenPull, ThroughTheBinaryTheNextRunHasTheWholePull) {
     std::vector<nlohmann::json> dumps;
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 1 << 16> line{};
-        while (std::fgets(line.data(), line.size(), pipe) != nullptr) {
-            out += line.data();
-            if (line[0] == '{') {
-                dumps.push_back(nlohmann::json::parse(line.data()));
-            }
+        // A dump is one line of any length: read it all, then split.
+        std::array<char, 1 << 16> chunk{};
+        std::size_t got = 0;
+        while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) {
+            out.append(chunk.data(), got);
         }
         EXPECT_EQ(pclose(pipe), 0) << out;
+    }
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] == '{') {
+            dumps.push_back(nlohmann::json::parse(line));
+        }
     }
     ASSERT_EQ(dumps.size(), 2U) << out;
 
