@@ -25,6 +25,7 @@
 
 namespace ww {
 
+class BackupFolder;
 class FileOps;
 class MenuScript;
 
@@ -39,6 +40,7 @@ struct HeadlessOptions {
     LocalAdMode ads = LocalAdMode::Fill;  // how the local ad service answers
     SceneSettings settings;
     std::int64_t wallStart = 1798761600;  // the calendar at the first frame: 2027-01-01 UTC
+    BackupFolder* backups = nullptr;      // the player's backup folder; none by default
 };
 
 class HeadlessGame {

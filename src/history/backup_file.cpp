@@ -223,19 +223,41 @@ BackupRead backupOfStore(const KeyValueTexts& texts, std::int64_t created) {
     return {std::move(b), {}};
 }
 
-std::string describeBackup(const Backup& b) {
+Backup backupOf(const MenuScript& menu, const PullHistory& h, std::int64_t created) {
+    Backup b;
+#define WW_TAKE_FIELD(type, name) b.record.name = menu.name;
+    WW_SAVE_RECORD_FIELDS(WW_TAKE_FIELD)
+#undef WW_TAKE_FIELD
+    b.history = h;
+    b.created = created;
+    return b;
+}
+
+void applyRecord(const Record& record, MenuScript& menu) {
+#define WW_APPLY_FIELD(type, name) menu.name = record.name;
+    WW_SAVE_RECORD_FIELDS(WW_APPLY_FIELD)
+#undef WW_APPLY_FIELD
+}
+
+BackupFigures figuresOf(const Backup& b) {
     const Record& r = b.record;
-    const long long pulls = static_cast<long long>(r.countWarp_1) + r.countWarp_2 + r.countWarp_3 +
-                            r.countWarp_4 + r.countWarp_5 + r.countWarp_6 + r.countWarp_7 +
-                            r.countWarp_8;
-    long long collection = 0;
-#define WW_ADD_COUNTER(type, name) collection += r.name;
+    BackupFigures f;
+    f.passes = r.countBillets;
+    f.attempts = r.countStartWarp;
+    f.pulls = static_cast<long long>(r.countWarp_1) + r.countWarp_2 + r.countWarp_3 +
+              r.countWarp_4 + r.countWarp_5 + r.countWarp_6 + r.countWarp_7 + r.countWarp_8;
+#define WW_ADD_COUNTER(type, name) f.collection += r.name;
     WW_COLLECTION_COUNTERS(WW_ADD_COUNTER)
 #undef WW_ADD_COUNTER
-    return std::to_string(r.countBillets) + " passes, " + std::to_string(r.countStartWarp) +
-           " attempts, " + std::to_string(pulls) + " pulls on the counters, " +
-           std::to_string(collection) + " items in the collection, " +
-           std::to_string(b.history.total()) + " results in the history";
+    f.results = b.history.total();
+    return f;
+}
+
+std::string describeBackup(const Backup& b) {
+    const BackupFigures f = figuresOf(b);
+    return std::to_string(f.passes) + " passes, " + std::to_string(f.attempts) + " attempts, " +
+           std::to_string(f.pulls) + " pulls on the counters, " + std::to_string(f.collection) +
+           " items in the collection, " + std::to_string(f.results) + " results in the history";
 }
 
 }  // namespace ww::history

@@ -43,6 +43,20 @@ struct KeyValueTexts {
 };
 [[nodiscard]] BackupRead backupOfStore(const KeyValueTexts& texts, std::int64_t created);
 
+// The game's state as it stands, as a backup.
+[[nodiscard]] Backup backupOf(const MenuScript& menu, const PullHistory& h, std::int64_t created);
+// Puts the backup's record into the game's saved fields.
+void applyRecord(const MenuScript::QQXDave& record, MenuScript& menu);
+
+// What a player recognises a state by.
+struct BackupFigures {
+    long long passes = 0;
+    long long attempts = 0;
+    long long pulls = 0;  // on the wishes' counters
+    long long collection = 0;
+    long long results = 0;  // in the history
+};
+[[nodiscard]] BackupFigures figuresOf(const Backup& b);
 // One line for the player: passes, attempts, pulls, collection and history size.
 [[nodiscard]] std::string describeBackup(const Backup& b);
 

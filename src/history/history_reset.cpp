@@ -12,13 +12,10 @@
 namespace ww {
 
 void HistoryScript::keepUndo() {
-    history::Backup b;
-#define WW_KEEP_FIELD(type, name) b.record.name = menu_->name;
-    WW_SAVE_RECORD_FIELDS(WW_KEEP_FIELD)
-#undef WW_KEEP_FIELD
-    b.history = history_;
-    b.created = services().wallClock != nullptr ? services().wallClock->unixSeconds() : 0;
-    services().store.setString(kUndoKey, history::writeBackup(b));
+    const std::int64_t now =
+        services().wallClock != nullptr ? services().wallClock->unixSeconds() : 0;
+    services().store.setString(kUndoKey,
+                               history::writeBackup(history::backupOf(*menu_, history_, now)));
     undoDropped_ = false;
 }
 
@@ -61,9 +58,7 @@ bool HistoryScript::undoReset() {
     if (!kept.backup) {
         return false;
     }
-#define WW_UNDO_FIELD(type, name) menu_->name = kept.backup->record.name;
-    WW_SAVE_RECORD_FIELDS(WW_UNDO_FIELD)
-#undef WW_UNDO_FIELD
+    history::applyRecord(kept.backup->record, *menu_);
     replaceHistory(std::move(kept.backup->history));
     services().store.setString(kUndoKey, {});
     return true;

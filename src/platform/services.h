@@ -1,11 +1,12 @@
 // What the platform gives the controllers: clock, delayed calls, randomness, the store,
-// the debug log, the URL opener, the running platform, the ad service, the store's report
-// and the calendar. One instance per run, owned by the driver.
+// the debug log, the URL opener, the running platform, the ad service, the store's report,
+// the calendar and the player's backup folder. One instance per run, owned by the driver.
 #pragma once
 
 namespace ww {
 
 class AdService;
+class BackupFolder;
 class Clock;
 class DebugLog;
 class KeyValueStore;
@@ -27,6 +28,7 @@ struct Services {
     AdService* ads = nullptr;
     StoreReport* storeReport = nullptr;  // what the store tells the player; none in memory
     WallClock* wallClock = nullptr;      // none: results are stamped 0 (time unknown)
+    BackupFolder* backups = nullptr;     // where backup files go; none: no backup buttons
 };
 
 }  // namespace ww

@@ -29,6 +29,10 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildGridLayer(kit, menu);
     buildInventoryScreen(kit, menu);
     buildSettingsScreen(kit, menu);
+    if (settings.keepHistory) {
+        buildHistoryScreen(kit, menu);
+        buildProgressScreen(kit, menu);
+    }
     buildMenuPanels(kit, menu);
     buildPromptPanels(kit, menu, settings);
     buildAdsLayer(kit, menu, settings);

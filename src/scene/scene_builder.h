@@ -29,6 +29,8 @@ void buildMenuPanels(SceneKit& kit, MenuScript& menu);
 void buildPromptPanels(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
 void buildAdsLayer(SceneKit& kit, MenuScript& menu, const SceneSettings& settings);
 void buildNoticeLayer(SceneKit& kit, MenuScript& menu);
+void buildHistoryScreen(SceneKit& kit, MenuScript& menu);
+void buildProgressScreen(SceneKit& kit, MenuScript& menu);
 void buildHistory(SceneKit& kit, MenuScript& menu);
 void buildComfortLayer(SceneKit& kit, MenuScript& menu);
 

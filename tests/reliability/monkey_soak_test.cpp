@@ -83,10 +83,14 @@ class Monkey {
         const std::int64_t pullsBefore = pullCounters(before);
         const int tenIndexBefore = before.summonTenIndex;
         bool restarted = false;
+        // A confirmed reset, clearing or restore, or their undo, puts a whole other state in
+        // place on purpose: the collection then follows no result.
+        bool replaced = false;
 
         const int roll = dice_.range(0, 100);
         if (roll < 55) {
-            tap();
+            const std::string tapped = tap();
+            replaced = tapped == "ConfirmYes" || tapped == "UndoResetButton";
         } else if (roll < 78) {
             const int n = dice_.range(1, 11);
             note("frames " + std::to_string(n));
@@ -119,7 +123,7 @@ class Monkey {
             if (!diff.empty()) {
                 return "after the restart the state is not the state of the last pause:" + diff;
             }
-        } else {
+        } else if (!replaced) {
             // Every result drawn is counted once: a single pull (its wish's pull counter
             // goes up by one) draws one, and each step of a ten-pull draws one.
             const int tenIndex = m.summonTenIndex;
@@ -183,7 +187,8 @@ class Monkey {
   private:
     void note(std::string action) { actions_.push_back(std::move(action)); }
 
-    void tap() {
+    // The name of the control tapped at, if any.
+    std::string tap() {
         // Anything a player could try to tap: shown and interactable. The tap lands on
         // its middle, so a panel on top of it takes the tap, as on a real screen.
         std::vector<SceneObject*> targets;
@@ -196,15 +201,18 @@ class Monkey {
         ++counts_.taps;
         if (targets.empty()) {
             note("tap (nothing to tap)");
-            return;
+            return {};
         }
         SceneObject* target =
             targets.at(static_cast<std::size_t>(dice_.range(0, static_cast<int>(targets.size()))));
         const Rect r = target->rect();
         note("tap " + target->name());
-        if (game_->engine().tapAt(r.x + r.w / 2, r.y + r.h / 2) != nullptr) {
-            ++counts_.tapsTaken;
+        const SceneObject* taken = game_->engine().tapAt(r.x + r.w / 2, r.y + r.h / 2);
+        if (taken == nullptr) {
+            return {};
         }
+        ++counts_.tapsTaken;
+        return taken->name();
     }
 
     void adOutcome() {

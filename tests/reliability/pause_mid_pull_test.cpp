@@ -9,7 +9,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -314,19 +313,21 @@ TEST(PauseMidTenPull, ThroughTheBinaryTheNextRunHasTheWholePull) {
     std::vector<nlohmann::json> dumps;
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
-        // A dump is one line of any length: read it all, then split.
+        // A dump is one line of any length: read it whole, not in buffer-sized pieces.
         std::array<char, 1 << 16> chunk{};
-        std::size_t got = 0;
-        while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) {
-            out.append(chunk.data(), got);
+        std::string line;
+        while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+            line += chunk.data();
+            if (line.back() != '\n') {
+                continue;
+            }
+            out += line;
+            if (line[0] == '{') {
+                dumps.push_back(nlohmann::json::parse(line));
+            }
+            line.clear();
         }
         EXPECT_EQ(pclose(pipe), 0) << out;
-    }
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] == '{') {
-            dumps.push_back(nlohmann::json::parse(line));
-        }
     }
     ASSERT_EQ(dumps.size(), 2U) << out;
 

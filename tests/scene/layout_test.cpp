@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../reliability/temp_folder.h"
 #include "headless/ad_commands.h"
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
+#include "os/documents_folder.h"
 #include "platform/button.h"
 #include "platform/hit_test.h"
 #include "platform/local_ad_service.h"
@@ -38,7 +40,7 @@ const std::vector<ScreenState>& screenStates() {
         {"menu, wish 1",
          "click FirstLaunchEn\nwait 7",
          {"PullOne_1", "PullTen_1", "InventoryButton", "SettingsButton", "nextPage",
-          "WishButtons[0]", "WishButtons[1]", "WishButtons[2]", "WishButtons[3]"}},
+          "WishButtons[0]", "WishButtons[1]", "WishButtons[2]", "WishButtons[3]", "HistoryButton"}},
         {"menu, wish 3",
          "click FirstLaunchEn\nwait 7\nclick WishButtons[2]\nframes 2",
          {"PullOne_3", "PullTen_3", "InventoryButton", "SettingsButton"}},
@@ -49,7 +51,7 @@ const std::vector<ScreenState>& screenStates() {
         {"menu, page 3",
          "click FirstLaunchRu\nwait 7\nclick nextPage\nframes 2\nclick nextPage_2\nframes 2",
          {"PullOne_7", "PullTen_7", "prevPage_2", "WishButtons[6]", "WishButtons[7]",
-          "SettingsButton"}},
+          "SettingsButton", "HistoryButton"}},
         {"no attempts",
          "click FirstLaunchEn\nwait 7\nset pullGameIsOcenena 2\nset countStartWarp 0\n"
          "click PullOne_1\nframes 2",
@@ -86,11 +88,33 @@ const std::vector<ScreenState>& screenStates() {
          {"InventoryClose", "HeroRow[0]", "HeroRow[12]", "HeroRow[22]"}},
         {"settings, sound",
          "click FirstLaunchEn\nwait 7\nclick SettingsButton\nframes 2",
-         {"SettingsScript.BT_Konusi", "SettingsScript.BT_Heroes", "SettingsClose"}},
+         {"SettingsScript.BT_Konusi", "SettingsScript.BT_Heroes", "SettingsClose",
+          "ProgressButton"}},
         {"settings, language",
          "click FirstLaunchEn\nwait 7\nclick SettingsButton\nclick SettingsScript.BT_Heroes\n"
          "frames 2",
-         {"SettingsRu", "SettingsEn", "SettingsZh", "SettingsClose"}},
+         {"SettingsRu", "SettingsEn", "SettingsZh", "SettingsClose", "ProgressButton"}},
+        {"history, results",
+         "click FirstLaunchEn\nwait 7\nclick PullTen_1\nwait 6.5\ncall SkipCloseSummonCheck\n"
+         "frames 3\nclick GridClose\nclick HistoryButton\nframes 2",
+         {"HistoryResultsTab", "HistoryStatsTab", "HistoryWishPrev", "HistoryWishNext",
+          "HistoryRarity[0]", "HistoryRarity[1]", "HistoryRarity[2]", "HistoryRarity[3]",
+          "HistoryPageNext", "HistoryClose"}},
+        {"history, statistics",
+         "click FirstLaunchEn\nwait 7\nclick HistoryButton\nclick HistoryStatsTab\nframes 2",
+         {"HistoryResultsTab", "HistoryStatsTab", "HistoryStatsWishPrev", "HistoryStatsWishNext",
+          "HistoryClose"}},
+        {"progress, undo and backups",
+         "click FirstLaunchEn\nwait 7\nclick SettingsButton\nclick ProgressButton\nframes 2\n"
+         "click ResetProgressButton\nclick ConfirmYes\nclick WriteBackupButton\n"
+         "click WriteBackupButton\nclick WriteBackupButton\nclick WriteBackupButton\n"
+         "click WriteBackupButton\nclick WriteBackupButton\nframes 2",
+         {"ResetProgressButton", "ClearHistoryButton", "UndoResetButton", "WriteBackupButton",
+          "BackupRow[0]", "BackupRow[4]", "BackupPageNext", "ProgressClose"}},
+        {"progress, confirmation",
+         "click FirstLaunchEn\nwait 7\nclick SettingsButton\nclick ProgressButton\n"
+         "click ClearHistoryButton\nframes 2",
+         {"ConfirmYes", "ConfirmClose"}},
         {"house ad",
          "click FirstLaunchEn\nwait 7\ncall butda3x2.ShowAd\nframes 2",
          {std::string(ad_view::kHouseAd), std::string(ad_view::kClose)}},
@@ -137,7 +161,14 @@ class Layout : public ::testing::TestWithParam<ScreenState> {
                topmostTapTarget(game.scene(), r.x + r.w / 2.0F, r.y + r.h / 2.0F) == &o;
     }
 
-    HeadlessGame game;
+    // A documents folder of its own, so the backup list can fill up.
+    testing::TempFolder documents;
+    DocumentsBackupFolder backups{documents.path()};
+    HeadlessGame game{[this] {
+        HeadlessOptions o;
+        o.backups = &backups;
+        return o;
+    }()};
     std::ostringstream out;
     ScriptRunner runner{game, out};
 };
