@@ -18,8 +18,10 @@ constexpr float kRingBand = 7.0F;
 constexpr float kRingRim = 4.0F;
 constexpr Color kRingBright{1.0F, 0.93F, 0.45F, 1.0F};
 constexpr Color kRingDark{0.04F, 0.03F, 0.12F, 0.9F};
-// An arrow prefers what lies straight ahead: sideways distance counts this much more.
+// An arrow prefers what lies straight ahead: a sideways gap counts this much more than
+// distance ahead, and being off the line of the focused control's centre a little.
 constexpr float kSidewaysWeight = 2.0F;
+constexpr float kInLineWeight = 0.1F;
 
 float centreX(const Rect& r) {
     return r.x + r.w / 2.0F;
@@ -55,29 +57,30 @@ bool candidate(const Scene& scene, const SceneObject& o) {
            reachable(scene, o);
 }
 
+// The gap between two spans on a line; 0 when they overlap.
+float gapBetween(float a0, float a1, float b0, float b1) {
+    return std::max(0.0F, std::max(b0 - a1, a0 - b1));
+}
+
 // How far `to` lies from `from` in the arrow's direction, or nothing when it does not lie
-// that way: its centre must be past the edge of `from` on that side.
+// that way: its centre must be past the edge of `from` on that side. What sits in the same
+// column (or row) is nearer than what is off to the side; among those, the one most
+// nearly in line wins a tie.
 float arrowDistance(const Rect& from, const Rect& to, FocusMove move) {
-    const float x = centreX(to);
-    const float y = centreY(to);
+    const bool vertical = move == FocusMove::Up || move == FocusMove::Down;
     float ahead = 0.0F;
-    float sideways = 0.0F;
     switch (move) {
         case FocusMove::Up:
-            ahead = from.y - y;
-            sideways = x - centreX(from);
+            ahead = from.y - centreY(to);
             break;
         case FocusMove::Down:
-            ahead = y - (from.y + from.h);
-            sideways = x - centreX(from);
+            ahead = centreY(to) - (from.y + from.h);
             break;
         case FocusMove::Left:
-            ahead = from.x - x;
-            sideways = y - centreY(from);
+            ahead = from.x - centreX(to);
             break;
         case FocusMove::Right:
-            ahead = x - (from.x + from.w);
-            sideways = y - centreY(from);
+            ahead = centreX(to) - (from.x + from.w);
             break;
         case FocusMove::Next:
         case FocusMove::Previous:
@@ -86,7 +89,10 @@ float arrowDistance(const Rect& from, const Rect& to, FocusMove move) {
     if (ahead <= 0.0F) {
         return std::numeric_limits<float>::infinity();
     }
-    return ahead + kSidewaysWeight * std::fabs(sideways);
+    const float gap = vertical ? gapBetween(from.x, from.x + from.w, to.x, to.x + to.w)
+                               : gapBetween(from.y, from.y + from.h, to.y, to.y + to.h);
+    const float offset = vertical ? centreX(to) - centreX(from) : centreY(to) - centreY(from);
+    return ahead + kSidewaysWeight * gap + kInLineWeight * std::fabs(offset);
 }
 
 void bar(DrawList& list, const Sprite* solid, Rect r, Color c) {

@@ -64,6 +64,14 @@ class ComfortScreens : public ::testing::Test {
         EXPECT_EQ(snapshot.stats().missingGlyphs, 0) << name << " shows missing-glyph boxes";
         return snapshot.pixels();
     }
+    void tabTo(const std::string& name) {
+        for (int i = 0; i < 40 && (mapper.focused() == nullptr || mapper.focused()->name() != name);
+             ++i) {
+            key(DriverKey::Next);
+        }
+        ASSERT_NE(mapper.focused(), nullptr);
+        ASSERT_EQ(mapper.focused()->name(), name);
+    }
     void key(DriverKey k) {
         DriverEvent e;
         e.type = DriverEvent::Type::Key;
@@ -101,11 +109,7 @@ TEST_F(ComfortScreens, TheTogglesShowTheirStateInColourAndWordsInEveryLanguage) 
 TEST_F(ComfortScreens, TheFocusRingIsDrawnAroundTheFocusedControl) {
     ASSERT_EQ(game.click("FirstLaunchEn"), ClickResult::Clicked);
     game.frames(1);
-    for (int i = 0; i < 6; ++i) {
-        key(DriverKey::Next);
-    }
-    ASSERT_NE(mapper.focused(), nullptr);
-    ASSERT_EQ(mapper.focused()->name(), "PullOne_1");
+    tabTo("PullOne_1");
     // Above the button's top edge: the bright band, and the dark line outside it that
     // keeps it readable on the bright sky behind these buttons.
     const Rect r = mapper.focused()->rect();
@@ -122,11 +126,7 @@ TEST_F(ComfortScreens, TheFocusRingIsDrawnAroundTheFocusedControl) {
 
     ASSERT_EQ(game.click("SettingsButton"), ClickResult::Clicked);
     game.frames(1);
-    for (int i = 0; i < 6; ++i) {
-        key(DriverKey::Next);
-    }
-    ASSERT_NE(mapper.focused(), nullptr);
-    EXPECT_EQ(mapper.focused()->name(), "SkipClipToggle");
+    tabTo("SkipClipToggle");
     const Rect t = mapper.focused()->rect();
     const Mean onToggle = meanOf(shot("focus_ring_settings", mapper.focused()),
                                  {t.x + t.w * 0.25F, t.y - 9.0F, t.w * 0.5F, 3.0F});

@@ -37,6 +37,13 @@ class Keys : public ::testing::Test {
             press(k);
         }
     }
+    // Tab until the ring is on `name`, as a player does; fails when a whole round misses it.
+    void tabTo(const std::string& name) {
+        for (int i = 0; i < 40 && focus() != name; ++i) {
+            press(DriverKey::Next);
+        }
+        ASSERT_EQ(focus(), name);
+    }
     std::string focus() {
         const SceneObject* f = mapper.focused();
         return f != nullptr ? f->name() : "";
@@ -55,9 +62,10 @@ class Keys : public ::testing::Test {
 };
 
 TEST_F(Keys, TabReadsTheMenuRowByRowAndWrapsAround) {
-    const std::vector<std::string> menu{"WishButtons[0]", "WishButtons[3]",  "WishButtons[1]",
-                                        "WishButtons[2]", "nextPage",        "PullOne_1",
-                                        "PullTen_1",      "InventoryButton", "SettingsButton"};
+    // The history's button sits top left, above the selectors.
+    const std::vector<std::string> menu{
+        "HistoryButton", "WishButtons[0]", "WishButtons[3]", "WishButtons[1]",  "WishButtons[2]",
+        "nextPage",      "PullOne_1",      "PullTen_1",      "InventoryButton", "SettingsButton"};
     EXPECT_EQ(tabOrder(), menu);
     EXPECT_EQ(focus(), "") << "no ring before a focus key";
     for (const std::string& expected : menu) {
@@ -65,7 +73,7 @@ TEST_F(Keys, TabReadsTheMenuRowByRowAndWrapsAround) {
         EXPECT_EQ(focus(), expected);
     }
     press(DriverKey::Next);
-    EXPECT_EQ(focus(), "WishButtons[0]");
+    EXPECT_EQ(focus(), menu.front());
     press(DriverKey::Previous);
     EXPECT_EQ(focus(), "SettingsButton");
 }
@@ -86,8 +94,7 @@ TEST_F(Keys, OnlyTheTopmostScreenIsReachableAndItsControlsArePressed) {
 
     // Down from the tabs reaches the sound icon, Enter mutes, Escape closes the screen,
     // and the focus is back on the button that opened it.
-    press(DriverKey::Next, 2);
-    ASSERT_EQ(focus(), "SettingsScript.BT_Konusi");
+    tabTo("SettingsScript.BT_Konusi");
     press(DriverKey::Down);
     ASSERT_EQ(focus(), "SoundImage");
     press(DriverKey::Confirm);
@@ -99,8 +106,7 @@ TEST_F(Keys, OnlyTheTopmostScreenIsReachableAndItsControlsArePressed) {
 }
 
 TEST_F(Keys, ArrowsGoToTheNearestControlThatWayAndMoveAFocusedSlider) {
-    press(DriverKey::Next, 6);
-    ASSERT_EQ(focus(), "PullOne_1");
+    tabTo("PullOne_1");
     press(DriverKey::Right);
     EXPECT_EQ(focus(), "PullTen_1");
     press(DriverKey::Right);
@@ -119,8 +125,7 @@ TEST_F(Keys, ArrowsGoToTheNearestControlThatWayAndMoveAFocusedSlider) {
     game.object("Settings_Bg").setShown(true);
     Slider& volume = *game.object("SoundSlider").get<Slider>();
     volume.setValue(0.55F);
-    press(DriverKey::Next, 5);
-    ASSERT_EQ(focus(), "SoundSlider");
+    tabTo("SoundSlider");
     press(DriverKey::Left);
     EXPECT_FLOAT_EQ(volume.value(), 0.5F) << "to whole tenths";
     press(DriverKey::Left, 7);
@@ -156,8 +161,7 @@ TEST_F(Keys, AControlOutOfUseIsPassedOverAndAPointerPressDropsTheRing) {
 
 TEST_F(Keys, APullPlayedByKeysAlone) {
     game.menu().countBillets = 10;
-    press(DriverKey::Next, 6);
-    ASSERT_EQ(focus(), "PullOne_1");
+    tabTo("PullOne_1");
     press(DriverKey::Confirm);
     EXPECT_TRUE(game.menu().isSumOdinochni);
     for (int f = 0; f < 600 && !visible("BgLoot"); ++f) {
