@@ -7,12 +7,19 @@ say() { printf '==> %s\n' "$*" >&2; }
 # last line makes and checks the Debian package (libpng-dev: the icon painter's output).
 WISHWELL_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
+  nlohmann-json3-dev libfmt-dev googletest libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei
   clang-14 libclang-rt-14-dev
   libpng-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db bsdextrautils strace
+)
+
+# What the browser build and its tests add: emscripten (no ports: its cache is frozen),
+# the fonts and the tools that cut them down, node for npm, and the browser the tests drive.
+WISHWELL_WEB_PACKAGES=(
+  emscripten nodejs chromium python3 python3-fonttools python3-brotli
+  nlohmann-json3-dev libfmt-dev fonts-dejavu-core fonts-wqy-microhei
 )
 
 as_root() {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "presentation/item_catalogue.h"
 #include "presentation/star_line.h"
@@ -28,7 +29,7 @@ HeadlessOptions headlessOptions(const SimulateOptions& options) {
     return h;
 }
 
-int starsOf(const std::string& line) {
+int starsOf(std::string_view line) {
     if (line == kFiveStars) {
         return 5;
     }
@@ -46,6 +47,11 @@ PullSession::PullSession(const SimulateOptions& options)
     game_.click("FirstLaunchEn");
     menu_.ChangeWish(options.wish - 1);
     game_.frames(2);
+    // The pull history hears of every result so it can be saved at the next pause; a
+    // simulation is never paused or saved, and it reads its counts from the collection,
+    // so its history would be thrown away unread. Nothing of the game's state or screens
+    // depends on it.
+    menu_.resultListener = nullptr;
     pullOne_ = buttonOf("PullOne_" + n);
     pullTen_ = buttonOf("PullTen_" + n);
     gridClose_ = &game_.object("GridClose");
@@ -138,7 +144,7 @@ void PullSession::step(double seconds) {
 }
 
 int PullSession::starsOnPanel() const {
-    return starsOf(menu_.StarsLoot->text());
+    return starsOf(menu_.StarsLoot->view());
 }
 
 int PullSession::starsInCell(int s) const {

@@ -7,6 +7,7 @@
 #include "headless/headless_game.h"
 #include "headless/state_dump.h"
 #include "platform/controller.h"
+#include "platform/float_text.h"
 #include "platform/slider.h"
 #include "state/menu_script.h"
 
@@ -68,7 +69,7 @@ long parseCount(std::string_view word) {
 double parseSeconds(std::string_view word) {
     double value = 0.0;
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    auto [ptr, ec] = readNumber(word.data(), end, value);
     if (ec != std::errc() || ptr != end || word.empty() || !std::isfinite(value) || value < 0.0 ||
         value * HeadlessGame::kFramesPerSecond > static_cast<double>(kMaxFrames)) {
         throw ScriptError("not a number of seconds: '" + std::string(word) + "'");
@@ -79,7 +80,7 @@ double parseSeconds(std::string_view word) {
 float parseFloat(std::string_view word) {
     float value = 0.0F;
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    auto [ptr, ec] = readNumber(word.data(), end, value);
     if (ec != std::errc() || ptr != end || word.empty() || !std::isfinite(value)) {
         throw ScriptError("not a finite number: '" + std::string(word) + "'");
     }

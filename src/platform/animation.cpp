@@ -1,3 +1,4 @@
+// Playing, stopping and advancing an animation's clips.
 #include "platform/animation.h"
 
 #include "platform/scene_object.h"
@@ -12,24 +13,13 @@ void Animation::addClip(std::string name, double seconds, AnimationMotion motion
     clips_.push_back({std::move(name), seconds, motion});
 }
 
-void Animation::play(std::string_view clipName) {
+std::size_t Animation::find(std::string_view clipName) const {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i].name == clipName) {
-            current_ = static_cast<int>(i);
-            time_ = 0.0;
-            playing_ = clips_[i].seconds > 0.0;
-            noteChange();
-            return;
+        if (sameText(clips_[i].name, clipName)) {
+            return i;
         }
     }
     throw std::invalid_argument("animation has no clip named " + std::string(clipName));
-}
-
-void Animation::stop() {
-    if (playing_) {
-        playing_ = false;
-        noteChange();
-    }
 }
 
 const std::string* Animation::currentClip() const {

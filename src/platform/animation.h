@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/same_text.h"
 
 namespace ww {
 
@@ -19,9 +20,21 @@ class Animation : public Component {
     void addClip(std::string name, double seconds, AnimationMotion motion);
 
     // Plays the clip from its start. An unknown clip name is a wiring fault: it throws
-    // std::invalid_argument before anything changes.
-    void play(std::string_view clipName);
-    void stop();
+    // std::invalid_argument before anything changes. A reveal restarts the same clip at
+    // every step, so the clip shown last is asked first, here, without a call.
+    void play(std::string_view clipName) {
+        if (current_ >= 0 && sameText(clips_[static_cast<std::size_t>(current_)].name, clipName)) {
+            start(static_cast<std::size_t>(current_));
+        } else {
+            start(find(clipName));
+        }
+    }
+    void stop() {
+        if (playing_) {
+            playing_ = false;
+            noteChange();
+        }
+    }
     // Plays the clip from its start whenever the object turns visible, as a display's
     // entrance does the first time it is shown for a pull.
     void setPlayOnShow(std::string clipName) { playOnShow_ = std::move(clipName); }
@@ -37,6 +50,15 @@ class Animation : public Component {
     void advance(double seconds);
 
   private:
+    // The index of the clip of that name; throws for an unknown name.
+    [[nodiscard]] std::size_t find(std::string_view clipName) const;
+    void start(std::size_t clip) {
+        current_ = static_cast<int>(clip);
+        time_ = 0.0;
+        playing_ = clips_[clip].seconds > 0.0;
+        noteChange();
+    }
+
     struct Clip {
         std::string name;
         double seconds;

@@ -47,11 +47,14 @@ class Button : public Component {
     // on top) is the driver's question, not the button's. A binding may add or remove
     // bindings while it runs; the click runs the list as it was when the click began.
     void click() {
-        // The running click holds the list; a change during it copies the list first
-        // (copy on write), so a click costs no copy when nothing changes, which is always
-        // but for the rare binding that rewires its own button.
-        const std::shared_ptr<std::vector<Binding>> running = bindings_;
-        for (const auto& binding : *running) {
+        // The running click reads the list in place; a change during a click changes a
+        // copy and keeps the list it replaced until the outermost click ends, so a click
+        // costs no copy when nothing changes, which is always but for the rare binding that
+        // rewires its own button. (A shared pointer held per click did the same with two
+        // atomic counts, and every pull begins with a click.)
+        ++clicking_;
+        const Finish finish{*this};
+        for (const auto& binding : *bindings_) {
             binding.run();
         }
     }
@@ -61,15 +64,31 @@ class Button : public Component {
         BindingId id;
         std::function<void()> run;
     };
-    // The list to change: a running click still holds the current one, so it is copied.
+    struct Finish {
+        Button& button;
+        explicit Finish(Button& b) : button(b) {}
+        Finish(const Finish&) = delete;
+        Finish& operator=(const Finish&) = delete;
+        ~Finish() {
+            if (--button.clicking_ == 0) {
+                button.replaced_.clear();
+            }
+        }
+    };
+    // The list to change: a running click may be reading the current one, so it is copied.
     std::vector<Binding>& writableBindings() {
-        if (bindings_.use_count() > 1) {
-            bindings_ = std::make_shared<std::vector<Binding>>(*bindings_);
+        if (clicking_ > 0) {
+            auto copy = std::make_unique<std::vector<Binding>>(*bindings_);
+            replaced_.push_back(std::move(bindings_));
+            bindings_ = std::move(copy);
         }
         return *bindings_;
     }
 
-    std::shared_ptr<std::vector<Binding>> bindings_ = std::make_shared<std::vector<Binding>>();
+    std::unique_ptr<std::vector<Binding>> bindings_ = std::make_unique<std::vector<Binding>>();
+    // Lists replaced during a click, which a running click may still be reading.
+    std::vector<std::unique_ptr<std::vector<Binding>>> replaced_;
+    int clicking_ = 0;
     BindingId nextId_ = 1;
     bool interactable_ = true;
 };

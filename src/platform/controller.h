@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/scene.h"
 #include "platform/scene_object.h"
 
 namespace ww {
@@ -45,7 +46,8 @@ class Controller : public Component {
 
   protected:
     [[nodiscard]] Scene& scene() const { return owner().scene(); }
-    [[nodiscard]] Services& services() const;
+    // Inline: the pulls reach the random source through it for every draw.
+    [[nodiscard]] Services& services() const { return owner().scene().services(); }
 };
 
 }  // namespace ww

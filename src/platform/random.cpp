@@ -1,3 +1,4 @@
+// Seeding the game's generator, and the scripted source's queued and answered draws.
 #include "platform/random.h"
 
 namespace ww {
@@ -10,10 +11,6 @@ std::uint64_t splitMix(std::uint64_t& x) {
     return z ^ (z >> 31U);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
 }  // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed) {
@@ -22,39 +19,7 @@ SeededRandom::SeededRandom(std::uint64_t seed) {
     }
 }
 
-std::uint64_t SeededRandom::next() {
-    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17U;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-int SeededRandom::range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) {
-        return minInclusive;
-    }
-    // Lemire's multiply-and-reject: unbiased, and almost never loops.
-    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) -
-                                                 static_cast<std::int64_t>(minInclusive));
-    std::uint64_t m = (next() >> 32U) * span;
-    auto low = static_cast<std::uint32_t>(m);
-    if (low < span) {
-        const std::uint32_t threshold = static_cast<std::uint32_t>(-span) % span;
-        while (low < threshold) {
-            m = (next() >> 32U) * span;
-            low = static_cast<std::uint32_t>(m);
-        }
-    }
-    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
-                            static_cast<std::int64_t>(m >> 32U));
-}
-
-int ScriptedRandom::range(int minInclusive, int maxExclusive) {
+int ScriptedRandom::scriptedRange(int minInclusive, int maxExclusive) {
     if (queued_.empty()) {
         return answer_ ? answer_(minInclusive, maxExclusive)
                        : seeded_.range(minInclusive, maxExclusive);

@@ -21,13 +21,43 @@ class Random {
     virtual int range(int minInclusive, int maxExclusive) = 0;
 };
 
+// Defined here so that a source holding one (the scripted source) draws without a call.
 class SeededRandom final : public Random {
   public:
     explicit SeededRandom(std::uint64_t seed);
-    int range(int minInclusive, int maxExclusive) override;
-    std::uint64_t next();
+    int range(int minInclusive, int maxExclusive) override {
+        if (maxExclusive <= minInclusive) {
+            return minInclusive;
+        }
+        // Lemire's multiply-and-reject: unbiased, and almost never loops.
+        const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) -
+                                                     static_cast<std::int64_t>(minInclusive));
+        std::uint64_t m = (next() >> 32U) * span;
+        auto low = static_cast<std::uint32_t>(m);
+        if (low < span) {
+            const std::uint32_t threshold = static_cast<std::uint32_t>(-span) % span;
+            while (low < threshold) {
+                m = (next() >> 32U) * span;
+                low = static_cast<std::uint32_t>(m);
+            }
+        }
+        return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                                static_cast<std::int64_t>(m >> 32U));
+    }
+    std::uint64_t next() {
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17U;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
 
   private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::array<std::uint64_t, 4> s_{};
 };
 
@@ -39,7 +69,14 @@ class ScriptedRandom final : public Random {
     [[nodiscard]] std::size_t queued() const { return queued_.size(); }
     void clearQueue() { queued_.clear(); }
 
-    int range(int minInclusive, int maxExclusive) override;
+    // A draw with nothing queued and no answerer (every draw of a simulation) goes straight
+    // to the generator.
+    int range(int minInclusive, int maxExclusive) override {
+        if (queued_.empty() && !answer_) [[likely]] {
+            return seeded_.range(minInclusive, maxExclusive);
+        }
+        return scriptedRange(minInclusive, maxExclusive);
+    }
 
     // Answers the draws the queue holds no value for, in place of the seeded generator:
     // an enumeration of every roll sequence picks each draw itself. Empty: the generator.
@@ -53,6 +90,8 @@ class ScriptedRandom final : public Random {
     void clearFault() { fault_.reset(); }
 
   private:
+    int scriptedRange(int minInclusive, int maxExclusive);
+
     SeededRandom seeded_;
     std::deque<int> queued_;
     std::function<int(int, int)> answer_;

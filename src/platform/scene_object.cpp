@@ -1,3 +1,4 @@
+// A scene object's place in the tree, its rectangle and its components.
 #include "platform/scene_object.h"
 
 #include "platform/scene.h"
@@ -5,16 +6,9 @@
 namespace ww {
 
 SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
-    : scene_(scene), name_(std::move(name)), parent_(parent) {}
+    : scene_(scene), sceneRevision_(&scene.revision_), name_(std::move(name)), parent_(parent) {}
 
 SceneObject::~SceneObject() = default;
-
-void SceneObject::setShown(bool shown) {
-    if (shown != shown_) {
-        shown_ = shown;
-        scene_.noteChange();
-    }
-}
 
 bool SceneObject::isVisible() const {
     for (const SceneObject* o = this; o != nullptr; o = o->parent_) {

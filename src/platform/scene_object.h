@@ -2,6 +2,7 @@
 // components. Objects are created and owned by the Scene; everything else holds pointers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,8 +27,13 @@ class SceneObject {
     [[nodiscard]] SceneObject* parent() const { return parent_; }
     [[nodiscard]] const std::vector<SceneObject*>& children() const { return children_; }
 
-    // Its own flag.
-    void setShown(bool shown);
+    // Its own flag. Inline: a pull shows and hides a dozen objects, most already so.
+    void setShown(bool shown) {
+        if (shown != shown_) {
+            shown_ = shown;
+            ++*sceneRevision_;
+        }
+    }
     [[nodiscard]] bool isShown() const { return shown_; }
     // It and every ancestor shown: what is drawn and what can be clicked.
     [[nodiscard]] bool isVisible() const;
@@ -68,6 +74,8 @@ class SceneObject {
     void attach(std::unique_ptr<Component> component);
 
     Scene& scene_;
+    // The scene's count of changes to what is on screen.
+    std::uint64_t* sceneRevision_;
     std::string name_;
     SceneObject* parent_;
     std::vector<SceneObject*> children_;

@@ -1,6 +1,9 @@
+// The queue of delayed calls: kept in due order as calls are scheduled, so a frame takes
+// its batch from the front without sorting, and runs it.
 #include "platform/scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace ww {
@@ -10,69 +13,89 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Scheduler::TaskId Scheduler::after(double seconds, std::function<void()> fn, const void* owner) {
+Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void* owner) {
     const TaskId id = nextId_++;
-    tasks_.push_back({clock_.now() + std::max(seconds, 0.0), id, owner, std::move(fn)});
+    const double due = clock_.now() + std::max(seconds, 0.0);
+    // The newest id goes after every call due at the same time or earlier; usually that is
+    // the end of the queue.
+    auto at = tasks_.end();
+    const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
+    while (at != first && std::prev(at)->due > due) {
+        --at;
+    }
+    if (at == tasks_.end()) {
+        tasks_.push_back(Task{due, id, owner, std::move(fn)});
+    } else {
+        tasks_.insert(at, Task{due, id, owner, std::move(fn)});
+    }
     return id;
+}
+
+void Scheduler::compact() {
+    if (head_ > 0 && head_ * 2 >= tasks_.size()) {
+        tasks_.erase(tasks_.begin(), tasks_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }
 
 void Scheduler::cancel(TaskId id) {
     if (running_) {
         cancelledIds_.push_back(id);
     }
-    std::erase_if(tasks_, [id](const Task& t) { return t.id == id; });
+    const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
+    tasks_.erase(std::remove_if(first, tasks_.end(), [id](const Task& t) { return t.id == id; }),
+                 tasks_.end());
 }
 
 void Scheduler::cancelOwner(const void* owner) {
     if (running_ && owner != nullptr) {
         cancelledOwners_.push_back(owner);
     }
-    std::erase_if(tasks_, [owner](const Task& t) { return t.owner == owner; });
+    const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
+    tasks_.erase(
+        std::remove_if(first, tasks_.end(), [owner](const Task& t) { return t.owner == owner; }),
+        tasks_.end());
+}
+
+void Scheduler::clear() {
+    tasks_.clear();
+    head_ = 0;
 }
 
 void Scheduler::runDue(const std::function<void(const std::exception&)>& onError) {
     const double now = clock_.now() + kTimeEpsilon;
-    const TaskId firstLater = nextId_;
-    // One pass: the due calls move out, the others close up in their order. (Erasing
-    // one by one made a frame with thousands of due calls quadratic.) The batch goes into
-    // the storage of the previous one, so a frame allocates nothing; a call that runs the
-    // scheduler itself simply finds the spare taken and grows its own.
+    // The batch is the front of the queue; what it schedules goes into the queue and waits
+    // for the next frame. It moves into the storage of the previous batch, so a frame
+    // allocates nothing; a call that runs the scheduler itself simply finds the spare taken
+    // and grows its own.
+    std::size_t end = head_;
+    while (end < tasks_.size() && tasks_[end].due <= now) {
+        ++end;
+    }
+    if (end == head_) {
+        return;
+    }
     std::vector<Task> due = std::move(spare_);
     due.clear();
-    const bool allDue = std::all_of(tasks_.begin(), tasks_.end(), [&](const Task& t) {
-        return t.due <= now && t.id < firstLater;
-    });
-    if (allDue) {
+    const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
+    const auto last = tasks_.begin() + static_cast<std::ptrdiff_t>(end);
+    if (head_ == 0 && end == tasks_.size()) {
         // The usual batch: everything pending is due, so the lists trade places.
         due.swap(tasks_);
     } else {
-        due.reserve(tasks_.size());
-        auto kept = tasks_.begin();
-        for (auto it = tasks_.begin(); it != tasks_.end(); ++it) {
-            if (it->due <= now && it->id < firstLater) {
-                due.push_back(std::move(*it));
-            } else {
-                if (kept != it) {
-                    *kept = std::move(*it);
-                }
-                ++kept;
-            }
-        }
-        tasks_.erase(kept, tasks_.end());
+        due.insert(due.end(), std::make_move_iterator(first), std::make_move_iterator(last));
+        head_ = end;
+        compact();
     }
-    auto earlier = [](const Task& a, const Task& b) {
-        return a.due < b.due || (a.due == b.due && a.id < b.id);
-    };
-    // Calls made at rising clock times with one delay are in order already.
-    if (!std::is_sorted(due.begin(), due.end(), earlier)) {
-        std::stable_sort(due.begin(), due.end(), earlier);
-    }
+    const bool nested = running_;
     running_ = true;
     for (auto& task : due) {
         const bool cancelled =
-            std::find(cancelledIds_.begin(), cancelledIds_.end(), task.id) != cancelledIds_.end() ||
-            (task.owner != nullptr && std::find(cancelledOwners_.begin(), cancelledOwners_.end(),
-                                                task.owner) != cancelledOwners_.end());
+            (!cancelledIds_.empty() && std::find(cancelledIds_.begin(), cancelledIds_.end(),
+                                                 task.id) != cancelledIds_.end()) ||
+            (task.owner != nullptr && !cancelledOwners_.empty() &&
+             std::find(cancelledOwners_.begin(), cancelledOwners_.end(), task.owner) !=
+                 cancelledOwners_.end());
         if (cancelled) {
             continue;
         }
@@ -82,23 +105,15 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
             onError(e);
         }
     }
-    running_ = false;
-    cancelledIds_.clear();
-    cancelledOwners_.clear();
+    running_ = nested;
+    if (!nested) {
+        cancelledIds_.clear();
+        cancelledOwners_.clear();
+    }
     due.clear();
     if (due.capacity() > spare_.capacity()) {
         spare_ = std::move(due);
     }
-}
-
-double Scheduler::nextDue() const {
-    double best = -1.0;
-    for (const auto& t : tasks_) {
-        if (best < 0.0 || t.due < best) {
-            best = t.due;
-        }
-    }
-    return best;
 }
 
 }  // namespace ww

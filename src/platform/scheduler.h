@@ -2,10 +2,14 @@
 // against it on the main thread, between frames, oldest due time first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
+
+#include "platform/delayed_call.h"
 
 namespace ww {
 
@@ -32,28 +36,39 @@ class Scheduler {
     // scheduled while delayed calls are running waits for the next frame, even with no
     // delay, so a callback never runs inside the call that asked for it. `owner` lets a
     // controller cancel what it scheduled when it goes away.
-    TaskId after(double seconds, std::function<void()> fn, const void* owner = nullptr);
+    template <class Fn>
+    TaskId after(double seconds, Fn&& fn, const void* owner = nullptr) {
+        return schedule(seconds, DelayedCall(std::forward<Fn>(fn)), owner);
+    }
     void cancel(TaskId id);
     void cancelOwner(const void* owner);
-    void clear() { tasks_.clear(); }
+    void clear();
 
     // Runs every call that is due, in order of due time, then of scheduling. An exception
     // from a call goes to onError and the other calls still run.
     void runDue(const std::function<void(const std::exception&)>& onError);
 
-    [[nodiscard]] std::size_t pending() const { return tasks_.size(); }
+    [[nodiscard]] std::size_t pending() const { return tasks_.size() - head_; }
     // The earliest due time, or a negative number when nothing is pending.
-    [[nodiscard]] double nextDue() const;
+    [[nodiscard]] double nextDue() const { return pending() > 0 ? tasks_[head_].due : -1.0; }
 
   private:
     struct Task {
         double due;
         TaskId id;
         const void* owner;
-        std::function<void()> fn;
+        DelayedCall fn;
     };
+    TaskId schedule(double seconds, DelayedCall fn, const void* owner);
+    // Drops the tasks before head_ once they are a good part of the storage.
+    void compact();
+
     const Clock& clock_;
+    // Pending calls from head_ on, kept in order of due time, then of scheduling: nearly
+    // every call is due after the one before it, so it goes at the end, and a batch is
+    // the front of the queue.
     std::vector<Task> tasks_;
+    std::size_t head_ = 0;
     // The storage of the last batch of due calls, kept for the next.
     std::vector<Task> spare_;
     TaskId nextId_ = 1;

@@ -32,6 +32,7 @@ enum class StoreReason {
     DiskFull,        // no space left
     UnreadableSave,  // the saved file is there but cannot be read, so it is not replaced
     DiskError,       // any other failure of the disk
+    NoStorage,       // the browser gives the page no storage (private mode, blocked)
 };
 
 struct StoreNotice {

@@ -20,20 +20,42 @@ struct TextStyle {
     bool wrap = true;
 };
 
+// Most texts the game writes are constants (names, star lines, the interface's words) or
+// a constant around a number (a count, the passes). The label keeps such a write as it was
+// given and spells the text out only when someone reads it, so writing the same constant
+// or the same number again costs a comparison, and a new one no copy and no formatting.
 class TextLabel : public Component {
   public:
     explicit TextLabel(std::string text = {}, TextStyle style = {})
         : text_(std::move(text)), style_(style) {}
 
-    [[nodiscard]] const std::string& text() const { return text_; }
-    // Takes a view so that a text written from a table needs no string of its own; an
-    // unchanged text is left alone, a changed one reuses the label's storage.
-    void setText(std::string_view text) {
-        if (text != text_) {
-            text_.assign(text);
-            noteChange();
+    // Spelled out on first read after a write; reads are the scene's thread's, like writes.
+    [[nodiscard]] const std::string& text() const {
+        if (stale_) {
+            spellOut();
+        }
+        return text_;
+    }
+    // The same text, without spelling out a constant.
+    [[nodiscard]] std::string_view view() const {
+        return source_ == Source::Constant ? constant_ : std::string_view(text());
+    }
+
+    // Copies the text. An unchanged text is left alone, a changed one reuses the label's
+    // storage.
+    void setText(std::string_view text);
+    // A text that lives as long as the program (a literal, an entry of a constant table):
+    // kept as the view it is.
+    void setConstantText(std::string_view text) {
+        // The same constant again (a star line, a word of the interface every frame).
+        if (source_ != Source::Constant || text.data() != constant_.data() ||
+            text.size() != constant_.size()) {
+            changeConstant(text);
         }
     }
+    // prefix, the value in decimal digits (a minus sign when negative), suffix; prefix and
+    // suffix live as long as the program.
+    void setNumberText(std::string_view prefix, int value, std::string_view suffix = {});
 
     [[nodiscard]] const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style) {
@@ -42,7 +64,17 @@ class TextLabel : public Component {
     }
 
   private:
-    std::string text_;
+    enum class Source : unsigned char { Copy, Constant, Number };
+    void spellOut() const;
+    void changeConstant(std::string_view text);
+
+    // The text for a copy; for the others a spelled-out copy, out of date while stale_.
+    mutable std::string text_;
+    mutable bool stale_ = false;
+    Source source_ = Source::Copy;
+    int number_ = 0;
+    std::string_view constant_;  // the constant, or the number's prefix
+    std::string_view suffix_;
     TextStyle style_;
 };
 

@@ -18,7 +18,8 @@ void nameAndCount(MenuScript& menu, catalogue::ItemClass itemClass, int k) {
     // Before the player has chosen a language the label keeps what it showed; the item
     // still counts, and so it does when a save reads ahead to results not yet shown.
     if (menu.language >= 1 && menu.language <= 3 && !menu.lookingAhead()) {
-        menu.NameLoot->setText(content::itemName(itemClass, k, menu.language));
+        // The names are constants of the name table: the label keeps the view.
+        menu.NameLoot->setConstantText(content::itemName(itemClass, k, menu.language));
     }
     addSaturating(menu.*catalogue::counterField(itemClass, k), 1);
     if (menu.resultListener != nullptr) {

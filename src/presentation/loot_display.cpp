@@ -98,7 +98,7 @@ void MenuScript::SetLootHeroImage_5_prisiw_2(int i) {
 void MenuScript::SetLootStar(int i) {
     const std::string_view line = starLine(i);
     if (!line.empty() && !lookingAhead_) {
-        StarsLoot->setText(line);
+        StarsLoot->setConstantText(line);
     }
 }
 

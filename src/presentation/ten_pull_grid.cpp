@@ -1,6 +1,7 @@
 // Copies the result on the panel into the ten-pull grid cell of the current step. The
 // cell's rarity comes from the panel's star line, so a step sets that line first.
 #include <cstddef>
+#include <string_view>
 
 #include "presentation/star_line.h"
 #include "state/menu_script.h"
@@ -16,7 +17,7 @@ void MenuScript::WriteThisCard(int i) {
     const auto s = static_cast<std::size_t>(summonTenIndex);
     SceneObject* card = LootBookObjxten.at(s);
     SceneObject* hero = LootHeroObjxten.at(s);
-    const std::string& stars = StarsLoot->text();
+    const std::string_view stars = StarsLoot->view();
     // A save reading ahead fills no cell: the reveal does when it gets there.
     if (lookingAhead_) {
         return;
@@ -50,13 +51,13 @@ void MenuScript::WriteThisCard(int i) {
     hero->setShown(true);
     if (stars == kFourStars) {
         frame->setSprite(LootHeroObjxten_Sprites.at(0));
-        starLabel->setText(stars);
+        starLabel->setConstantText(kFourStars);
         back4->setShown(true);
         back5->setShown(false);
     }
     if (stars == kFiveStars) {
         frame->setSprite(LootHeroObjxten_Sprites.at(1));
-        starLabel->setText(stars);
+        starLabel->setConstantText(kFiveStars);
         back4->setShown(false);
         back5->setShown(true);
     }

@@ -23,7 +23,7 @@ using R = StoreReason;
 
 // One row per notice: what happened and why, then the words in Russian, English, Chinese.
 // clang-format off
-constexpr std::array<NoticeRow, 10> kNotices{{
+constexpr std::array<NoticeRow, 11> kNotices{{
     {K::NotSaving, R::NoFolder, "Прогресс не сохраняется: не найдена папка для сохранений.", "Progress is not being saved: no folder for saves was found.", "进度没有保存：找不到存档文件夹。"},
     {K::NotSaving, R::NotAFolder, "Прогресс не сохраняется: место для сохранений — не папка.", "Progress is not being saved: the place for saves is not a folder.", "进度没有保存：存档位置不是文件夹。"},
     {K::NotSaving, R::ReadOnly, "Прогресс не сохраняется: в папку сохранений нельзя записывать.", "Progress is not being saved: the save folder cannot be written to.", "进度没有保存：存档文件夹无法写入。"},
@@ -34,6 +34,7 @@ constexpr std::array<NoticeRow, 10> kNotices{{
     {K::UsedBackup, R::UnreadableSave, "Последнее сохранение не читается; загружено предыдущее.", "The last save cannot be read; the save before it was loaded instead.", "最后的存档无法读取；已载入上一个存档。"},
     {K::StartedFresh, R::None, "Сохранение повреждено; игра начинается сначала.", "The saved progress was damaged; the game starts from the beginning.", "存档已损坏；游戏从头开始。"},
     {K::StartedFresh, R::UnreadableSave, "Сохранение не читается; игра начинается сначала.", "The saved progress cannot be read; the game starts from the beginning.", "存档无法读取；游戏从头开始。"},
+    {K::NotSaving, R::NoStorage, "Прогресс не сохраняется: браузер не даёт странице хранилища.", "Progress is not being saved: the browser gives this page no storage.", "进度没有保存：浏览器不给此页面存储空间。"},
 }};
 // clang-format on
 

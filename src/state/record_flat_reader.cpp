@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/float_text.h"
 #include "state/record_readers.h"
 #include "state/record_slots.h"
 
@@ -192,7 +193,7 @@ class FlatReader {
         }
         if (isFloat) {
             double d = 0.0;
-            const auto [ptr, ec] = std::from_chars(start, p_, d);
+            const auto [ptr, ec] = readNumber(start, p_, d);
             if (ec != std::errc() || ptr != p_ || !std::isfinite(d)) {
                 return false;
             }

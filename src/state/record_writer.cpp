@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/float_text.h"
 #include "state/save_record.h"
 
 namespace ww {
@@ -32,8 +33,7 @@ void appendValue(std::string& out, float v) {
         v = 0.0F;
     }
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, end);
+    out.append(buf, writeShortest(buf, buf + sizeof buf, v));
 }
 
 }  // namespace

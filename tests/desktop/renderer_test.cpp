@@ -2,6 +2,7 @@
 // tints that really clamp, and pictures where the scene puts them.
 #include <gtest/gtest.h>
 
+#include "../reliability/temp_folder.h"
 #include "desktop/snapshot.h"
 #include "headless/headless_game.h"
 #include "platform/image.h"
@@ -84,11 +85,12 @@ TEST_F(Rendering, TintComponentsAboveOneDrawAsOne) {
 TEST_F(Rendering, AScreenshotIsWrittenAsAPng) {
     game.frames(2);
     snapshot.render(game.scene());
-    const auto file = std::filesystem::temp_directory_path() / "wishwell_renderer_test.png";
+    // A folder of its own, so builds testing side by side never share the file.
+    const testing::TempFolder folder;
+    const auto file = folder / "shot.png";
     snapshot.savePng(file);
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000U);
-    std::filesystem::remove(file);
     EXPECT_THROW(snapshot.savePng("/nonexistent-folder/x.png"), std::runtime_error);
 }
 
