@@ -1,24 +1,31 @@
 // One frame drawn by the game's renderer into a 540 x 960 window on SDL's dummy video
 // driver (SDL's software renderer): the draw list read from the scene, every item drawn,
 // the frame presented. Pictures and texts are cached by the renderer as in play, so the
-// figures are those of a frame on a screen that is already up; the clip case paints a new
-// clip frame every time, as a playing pull clip does.
+// figures are those of a frame on a screen that is already up. The clip case shows a new clip
+// frame every time, and its frames come at the clip's own rate, as in play: the renderer
+// paints the next clip frame ahead on a worker while the game waits for its next frame, so
+// the time between frames is real time, left out of the figure (what the worker costs is
+// the figure of its own, BM_PaintClipFrame).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "view/draw_list.h"
+#include "content/clips.h"
 #include "desktop/font_chain.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_system.h"
 #include "headless/headless_game.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
+#include "view/draw_list.h"
 
 namespace {
 
@@ -114,10 +121,18 @@ void drawOf(benchmark::State& state, Screen screen) {
     window.frame(game.scene());
     ww::VideoPlayer& clip = *menu.BgSummon;
     const long clipFrames = clip.frameCount();
+    const auto clipFrameTime =
+        std::chrono::duration<double>(screen == Screen::PullClip ? 1.0 / clip.clip()->fps() : 0.0);
+    auto frameStarted = std::chrono::steady_clock::now();
     long framesPainted = 0;
     long spritesPainted = 0;
     for (auto _ : state) {
         if (screen == Screen::PullClip) {
+            // The game's wait for the next clip frame, while the worker paints it.
+            state.PauseTiming();
+            std::this_thread::sleep_until(frameStarted + clipFrameTime);
+            frameStarted = std::chrono::steady_clock::now();
+            state.ResumeTiming();
             // The next frame of the clip, kept short of its end so it keeps playing.
             clip.setFrame((clip.frame() + 1) % (clipFrames - 1));
         }
@@ -143,6 +158,17 @@ void BM_DrawMenu(benchmark::State& state) {
 void BM_DrawResultDuringClip(benchmark::State& state) {
     drawOf(state, Screen::PullClip);
 }
+// What the worker does for each clip frame: paint it at 540 x 960 in the renderer's order.
+void BM_PaintClipFrame(benchmark::State& state) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(kWidth) * kHeight * 4U);
+    const int frames = ww::content::clipInfo("clip_5star").frameCount;
+    int frame = 0;
+    for (auto _ : state) {
+        ww::content::paintClipFrameBgra("clip_5star", frame, kWidth, kHeight, px.data());
+        benchmark::DoNotOptimize(px.data());
+        frame = (frame + 1) % frames;
+    }
+}
 void BM_DrawGrid(benchmark::State& state) {
     drawOf(state, Screen::Grid);
 }
@@ -153,6 +179,8 @@ void BM_DrawInventory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawResultDuringClip)->Unit(benchmark::kMillisecond);
+// Each iteration waits a clip frame's time untimed: a fixed count keeps the run short.
+BENCHMARK(BM_DrawResultDuringClip)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_PaintClipFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawInventory)->Unit(benchmark::kMillisecond);

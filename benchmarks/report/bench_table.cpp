@@ -157,11 +157,14 @@ int main(int argc, char** argv) {
     const double moving = ns(t, "BM_BaselineMovingThresholds");
     add("baseline: the same, thresholds moving", moving, "ns", kNoBudget, true, -1, "");
     if (draw) {
-        add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 2.0, true, -1, "");
-        add("draw 540x960: pull screen, clip playing", ns(d, "BM_DrawResultDuringClip") / 1e6, "ms",
-            2.0, true, -1, "");
-        add("draw 540x960: ten-pull grid", ns(d, "BM_DrawGrid") / 1e6, "ms", 2.0, true, -1, "");
-        add("draw 540x960: inventory", ns(d, "BM_DrawInventory") / 1e6, "ms", 2.0, true, -1, "");
+        add("draw 540x960: menu", ns(d, "BM_DrawMenu") / 1e6, "ms", 0.5, true, -1, "");
+        add("draw 540x960: pull screen, clip playing",
+            ns(d, "BM_DrawResultDuringClip/iterations:100") / 1e6, "ms", 1.0, true, -1, "");
+        // Off the drawing thread, ahead of its frame: it has a clip frame's time (33 ms).
+        add("paint a clip frame 540x960 (worker)", ns(d, "BM_PaintClipFrame") / 1e6, "ms",
+            kNoBudget, true, -1, "");
+        add("draw 540x960: ten-pull grid", ns(d, "BM_DrawGrid") / 1e6, "ms", 0.5, true, -1, "");
+        add("draw 540x960: inventory", ns(d, "BM_DrawInventory") / 1e6, "ms", 0.5, true, -1, "");
     }
     const double single = p.value("simulate_single_per_s", -1.0);
     const double ten = p.value("simulate_ten_per_s", -1.0);

@@ -98,6 +98,10 @@ int runPlay(const ww::Options& options, std::chrono::steady_clock::time_point st
     d.fullscreen = options.fullscreen;
     d.redrawAlways = options.redrawAlways;
     d.measureStartup = options.measureStartup;
+    for (const ww::Options::Tap& t : options.taps) {
+        d.taps.push_back({t.at, t.x, t.y});
+    }
+    d.traceFrames = options.traceFrames;
     return ww::runDesktop(d);
 #else
     (void)options;

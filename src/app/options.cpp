@@ -2,6 +2,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdio>
 
 // The version comes from the build (the project's one version number), so a packaged
 // binary and its package never disagree.
@@ -39,6 +40,10 @@ std::string usageText() {
            "  --measure-startup  open the window, print 'first frame: N ms', quit\n"
            "  --redraw-always    present every frame even when nothing changed (for\n"
            "                     comparing the idle cost)\n"
+           "  --tap T,X,Y        click at X,Y of the 1080 x 1920 layout T seconds after the "
+           "start,\n"
+           "                     through SDL's event queue (for tests on its dummy driver)\n"
+           "  --trace-frames     print the time of every presented frame and the clip's frame\n"
            "  -h, --help         this text\n"
            "  --version          print the version and quit\n";
 }
@@ -116,6 +121,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.redrawAlways = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--tap") {
+            const std::string* v = value("T,X,Y");
+            if (v == nullptr) {
+                return parsed;
+            }
+            Options::Tap tap{};
+            char end = 0;
+            if (std::sscanf(v->c_str(), "%lf,%f,%f%c", &tap.at, &tap.x, &tap.y, &end) != 3 ||
+                !(tap.at >= 0.0)) {
+                parsed.error = "--tap needs seconds and a point, as 9.5,540,1500, not '" + *v + "'";
+                return parsed;
+            }
+            o.taps.push_back(tap);
+        } else if (a == "--trace-frames") {
+            o.traceFrames = true;
         } else {
             parsed.error = "unknown option '" + a + "'";
             return parsed;

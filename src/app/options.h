@@ -25,6 +25,15 @@ struct Options {
     bool measureStartup = false;  // print the time to the first presented frame, quit
     bool redrawAlways = false;    // present every frame, even an unchanged one
     bool fullscreen = false;
+    // Clicks at reference pixels, seconds after the start, and a trace of the frames: how
+    // tests play the window on SDL's dummy video driver.
+    struct Tap {
+        double at;
+        float x;
+        float y;
+    };
+    std::vector<Tap> taps;
+    bool traceFrames = false;
     LocalAdMode ads = LocalAdMode::Fill;
 };
 

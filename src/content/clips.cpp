@@ -105,7 +105,11 @@ ClipInfo clipInfo(std::string_view clipName) {
     return {p->frameCount, p->fps};
 }
 
-Picture paintClipFrame(std::string_view clipName, int frame, int width, int height) {
+namespace {
+
+// Paints the frame into `out` (width * height * 4 bytes), the colour channels at byte
+// offsets r, g, b of each pixel and 255 at the fourth.
+void paintClipFrameInto(std::string_view clipName, int frame, int width, int height, std::uint8_t* out, int r, int g, int b) {
     const ClipPlan* plan = findClipPlan(clipName);
     if (!plan) throw std::invalid_argument("unknown clip: " + std::string(clipName));
     if (width < 1 || height < 1) throw std::invalid_argument("clip frame size must be positive");
@@ -239,20 +243,32 @@ Picture paintClipFrame(std::string_view clipName, int frame, int width, int heig
         }
     }
 
-    Picture pic{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
     const float* src = img.px.data();
-    std::uint8_t* dst = pic.rgba.data();
+    std::uint8_t* dst = out;
+    const int offset[3] = {r, g, b};
     const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     for (std::size_t i = 0; i < n; ++i, src += 3, dst += 4) {
         // Soft shoulder instead of a hard clip, so bright cores stay round.
         for (int k = 0; k < 3; ++k) {
             const float v = src[k];
             const float m = v < 0.8f ? v : 0.8f + 0.2f * (1 - 1 / (1 + (v - 0.8f) * 5));
-            dst[k] = static_cast<std::uint8_t>(clamp01(m) * 255.0f + 0.5f);
+            dst[offset[k]] = static_cast<std::uint8_t>(clamp01(m) * 255.0f + 0.5f);
         }
         dst[3] = 255;
     }
+}
+
+}  // namespace
+
+Picture paintClipFrame(std::string_view clipName, int frame, int width, int height) {
+    if (width < 1 || height < 1) throw std::invalid_argument("clip frame size must be positive");
+    Picture pic{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)};
+    paintClipFrameInto(clipName, frame, width, height, pic.rgba.data(), 0, 1, 2);
     return pic;
+}
+
+void paintClipFrameBgra(std::string_view clipName, int frame, int width, int height, std::uint8_t* out) {
+    paintClipFrameInto(clipName, frame, width, height, out, 2, 1, 0);
 }
 
 }  // namespace ww::content

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -14,10 +15,10 @@
 
 #include "desktop/audio_output.h"
 #include "desktop/font_chain.h"
+#include "desktop/game_window.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_events.h"
 #include "desktop/sdl_system.h"
-#include "desktop/window_size.h"
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
@@ -27,47 +28,6 @@
 
 namespace ww {
 namespace {
-
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
-// The smallest window allowed: the size at which every text stays legible in whole words,
-// or the largest 9:16 window the screen's usable area holds if that is smaller.
-void minimumSize(int& w, int& h) {
-    w = kMinimumWindowWidth;
-    h = kMinimumWindowHeight;
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
-        (usable.w < w || usable.h < h)) {
-        h = std::min(usable.h, usable.w * 16 / 9);
-        w = h * 9 / 16;
-    }
-}
-
-// Portrait 9:16, as large as the screen's usable area comfortably allows.
-void windowSize(int& w, int& h) {
-    SDL_Rect usable{0, 0, 0, 0};
-    w = 540;
-    h = 960;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-        return;
-    }
-    h = static_cast<int>(usable.h * 0.92);
-    w = h * 9 / 16;
-    if (w > static_cast<int>(usable.w * 0.95)) {
-        w = static_cast<int>(usable.w * 0.95);
-        h = w * 16 / 9;
-    }
-    int minW = 0;
-    int minH = 0;
-    minimumSize(minW, minH);
-    w = std::max(w, minW);
-    h = std::max(h, minH);
-}
 
 std::vector<std::string> clipNames(const MenuScript& menu) {
     std::vector<std::string> names;
@@ -87,34 +47,10 @@ class Window {
         SdlSystem sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         // fontconfig's look-up takes as long as opening the window: do both at once.
         auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontChain>(); });
-        int w = 0;
-        int h = 0;
-        windowSize(w, h);
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options_.fullscreen) {
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        }
-        window_.reset(SDL_CreateWindow("wishwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       w, h, flags));
-        if (!window_) {
-            std::cerr << "wishwell: cannot open a window: " << SDL_GetError() << "\n";
-            return 1;
-        }
-        int minW = 0;
-        int minH = 0;
-        minimumSize(minW, minH);
-        SDL_SetWindowMinimumSize(window_.get(), minW, minH);
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) {
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
-        if (!renderer_) {
-            std::cerr << "wishwell: cannot draw in the window: " << SDL_GetError() << "\n";
-            return 1;
-        }
+        window_ = std::make_unique<GameWindow>(preferredWindowSize(), options_.fullscreen);
         fonts_ = fonts.get();
-        draw_ = std::make_unique<Renderer>(renderer_.get(), *fonts_);
+        draw_ = std::make_unique<Renderer>(window_->renderer(), *fonts_);
+        taps_ = std::make_unique<ScriptedTaps>(options_.taps, options_.startedAt);
         session_ = std::make_unique<DesktopSession>(options_.session);
         mapper_ = std::make_unique<InputMapper>(session_->scene(), session_->engine());
 
@@ -123,12 +59,12 @@ class Window {
         // Quitting: the app pause (the save), then the controllers go, then the store.
         session_->quit();
         const bool kept = session_->keepingProgress();
+        taps_.reset();
         mapper_.reset();
         session_.reset();
         audio_.reset();
         draw_.reset();
         fonts_.reset();
-        renderer_.reset();
         window_.reset();
         return kept ? 0 : kExitProgressNotKept;
     }
@@ -140,6 +76,9 @@ class Window {
     }
 
     void handle(const SDL_Event& e) {
+        if (taps_->handle(e, *window_)) {
+            return;
+        }
         const TranslatedEvent t = translate(e);
         if (t.input) {
             pending_.push_back(*t.input);
@@ -148,13 +87,10 @@ class Window {
             case WindowRequest::Quit:
                 quit_ = true;
                 break;
-            case WindowRequest::ToggleFullscreen: {
-                const bool full =
-                    (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            case WindowRequest::ToggleFullscreen:
+                window_->toggleFullscreen();
                 dirty_ = true;
                 break;
-            }
             case WindowRequest::Pause:
                 // Hidden or minimised: the game saves, once per disappearance.
                 if (!hidden_) {
@@ -217,8 +153,18 @@ class Window {
         }
         if (f.present) {
             draw_->draw(f.list);
-            SDL_RenderPresent(renderer_.get());
+            window_->present();
             dirty_ = false;
+            if (options_.traceFrames) {
+                const VideoPlayer& clip = *menu.BgSummon;
+                if (clip.isPlaying()) {
+                    std::printf("frame %.3f clip %ld of %ld at %g\n", now, clip.frame(),
+                                clip.frameCount(), clip.clip()->fps());
+                } else {
+                    std::printf("frame %.3f clip -1\n", now);
+                }
+                std::fflush(stdout);
+            }
         }
         if (first && !options_.measureStartup) {
             // Sound starts after the first picture: opening the device and synthesising
@@ -229,12 +175,12 @@ class Window {
     }
 
     const DesktopOptions& options_;
-    std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    std::unique_ptr<GameWindow> window_;
     std::unique_ptr<FontChain> fonts_;
     std::unique_ptr<Renderer> draw_;
     std::unique_ptr<DesktopSession> session_;
     std::unique_ptr<InputMapper> mapper_;
+    std::unique_ptr<ScriptedTaps> taps_;
     std::unique_ptr<AudioOutput> audio_;
     std::vector<DriverEvent> pending_;
     bool quit_ = false;

@@ -20,6 +20,15 @@ GameStore openStore(const SessionOptions& options, DebugLog& log) {
     return openGameStore(store, log);
 }
 
+// The backup buttons write into the player's documents folder.
+std::optional<DocumentsBackupFolder> documentsBackups() {
+    const std::optional<std::filesystem::path> folder = documentsFolder(processEnvironment());
+    if (!folder) {
+        return std::nullopt;
+    }
+    return std::optional<DocumentsBackupFolder>(std::in_place, *folder);
+}
+
 }  // namespace
 
 void DesktopUrlOpener::open(const std::string& url) {
@@ -34,10 +43,13 @@ DesktopSession::DesktopSession(const SessionOptions& options)
       runtime_(options.iOS),
       scheduler_(clock_),
       ads_(clock_, scheduler_, options.ads),
+      documents_(documentsBackups()),
       services_{clock_, scheduler_, random_, *store_.store,       log_,
                 urls_,  runtime_,   &ads_,   store_.report.get(), &wallClock_},
       scene_(services_),
       engine_(scene_) {
+    // The scene holds the services by reference: set before anything is built on them.
+    services_.backups = documents_ ? &*documents_ : nullptr;
     menu_ = buildScene(scene_, options.settings).menu;
     ads_.attach(scene_);
     engine_.start();

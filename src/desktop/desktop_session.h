@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "os/documents_folder.h"
 #include "os/store_setup.h"
 #include "platform/debug_log.h"
 #include "platform/engine.h"
@@ -77,6 +78,7 @@ class DesktopSession {
     Scheduler scheduler_;
     LocalAdService ads_;
     SystemWallClock wallClock_;
+    std::optional<DocumentsBackupFolder> documents_;  // none without a home
     Services services_;
     Scene scene_;
     Engine engine_;

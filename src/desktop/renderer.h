@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "content/picture.h"
 
+#include "desktop/clip_painter.h"
 #include "view/draw_list.h"
 
 struct SDL_Renderer;
@@ -60,9 +62,12 @@ class Renderer {
     [[nodiscard]] float outputScale() const;
     [[nodiscard]] std::size_t cachedTexts() const { return texts_.size(); }
     [[nodiscard]] std::size_t spriteBytes() const { return spriteBytes_; }
-    // How many threads paint the pictures a new screen needs (2 unless told; 1 paints them
-    // one after the other, so only one painter's scratch buffer exists at a time).
-    void setPainterThreads(unsigned threads) { painterThreads_ = std::max(1U, threads); }
+    // How many threads paint the pictures a new screen needs (2 unless told). With 2 or more,
+    // a playing clip is painted at the size it is shown, its next frame ahead on a worker.
+    // With 1, everything is painted one after the other on the drawing thread, so only one
+    // painter's scratch buffer exists at a time, and clip frames at a quarter of the layout's
+    // size, scaled up (what a renderer that draws every frame of a headless run wants).
+    void setPainterThreads(unsigned threads);
 
   private:
     struct SpriteEntry {
@@ -102,13 +107,15 @@ class Renderer {
     struct ClipEntry {
         SDL_Texture* texture = nullptr;
         long frame = -1;
-        bool opaque = false;
+        int width = 0;
+        int height = 0;
     };
 
     // The sprite painted at `key`'s size.
     SpriteEntry* spriteFor(const SpriteKey& key);
     TextEntry* textFor(const DrawItem& item, float scale);
-    SDL_Texture* clipFor(const std::string& name, long frame);
+    // The clip's frame as a texture to be drawn into `shown` (output pixels).
+    SDL_Texture* clipFor(const std::string& name, long frame, const SDL_Rect& shown);
     using SpriteMap = std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash>;
     // A picture at rest is painted at the size it covers (never above its natural size);
     // a moving one at its natural size, or at a half, quarter or eighth of it when drawn
@@ -148,6 +155,8 @@ class Renderer {
     std::uint64_t frame_ = 0;
     bool keepLayers_;
     unsigned painterThreads_ = 2;
+    std::unique_ptr<ClipPainter> clipPainter_;  // while painterThreads_ > 1
+    std::vector<std::uint8_t> clipScratch_;     // a clip frame painted here
     // The previous frame's items (from its first visible one) with their sprites' names,
     // and the layer: a picture of `layerItems_` items of it, drawn at `layerSize_`.
     std::vector<DrawItem> previous_;

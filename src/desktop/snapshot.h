@@ -46,6 +46,8 @@ class Snapshot {
     // Writes the last drawn frame as a PNG; throws std::runtime_error when it cannot.
     void savePng(const std::filesystem::path& file) const;
 
+    // As Renderer::setPainterThreads (a snapshot paints on one thread unless told).
+    void setPainterThreads(unsigned threads) { renderer_->setPainterThreads(threads); }
     [[nodiscard]] const RenderStats& stats() const { return renderer_->stats(); }
     [[nodiscard]] FontChain& fonts() { return *fonts_; }
     [[nodiscard]] long framesRendered() const { return frames_; }

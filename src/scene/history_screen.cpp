@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "history/exact_luck_odds.h"
 #include "history/history_script.h"
 #include "platform/scene.h"
 #include "presentation/item_catalogue.h"
@@ -39,6 +40,11 @@ Button& arrowButton(SceneKit& kit, const std::string& name, SceneObject& parent,
               next ? "arrow_next" : "arrow_prev");
     return b;
 }
+
+// The exact odds the luck lines are measured against, as long as the screen lives.
+struct LuckOddsHolder final : Component {
+    history::ExactLuckOdds odds;
+};
 
 void buildResultsPage(SceneKit& kit, HistoryScreenScript& screen, SceneObject& page) {
     arrowButton(kit, "HistoryWishPrev", page, kWishPrev, false,
@@ -125,6 +131,7 @@ void buildHistoryScreen(SceneKit& kit, MenuScript& menu) {
     kit.image("HistoryFrame", &bg, {12.0F, 24.0F, 1056.0F, kBannerFreeBottom - 24.0F}, "panel");
     HistoryScreenScript& screen = bg.add<HistoryScreenScript>();
     screen.HistoryBg = &bg;
+    screen.Odds = &bg.add<LuckOddsHolder>().odds;
     screen.TitleText =
         &kit.label("HistoryTitle", &bg, {140.0F, 40.0F, 800.0F, 100.0F}, {}, titleStyle());
     // The pictures the result panel shows, class by class in the catalogue's order.

@@ -75,3 +75,67 @@ TEST(KeptLayers, AFrameOverTheKeptLayersIsTheFrameDrawnAfresh) {
 
 }  // namespace
 }  // namespace ww
+
+#include <chrono>
+#include <thread>
+
+#include "content/clips.h"
+#include "platform/video_player.h"
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+int differingFromClip(const FramePixels& drawn, const std::string& clip, int frame) {
+    const content::Picture expected =
+        content::paintClipFrame(clip, frame, drawn.width, drawn.height);
+    int n = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) {
+        n += (drawn.rgba[i] != expected.rgba[i] || drawn.rgba[i + 1] != expected.rgba[i + 1] ||
+              drawn.rgba[i + 2] != expected.rgba[i + 2])
+                 ? 1
+                 : 0;
+    }
+    return n;
+}
+
+// A window's renderer paints the playing clip at the size it is shown, the next frame ahead
+// on its worker: every clip frame drawn is the clip's own frame at that size, pixel for pixel
+// and in the right colours, whether it came from the worker or was painted on the spot.
+TEST(ClipFrames, TheFrameShownIsTheClipsOwnAtTheSizeShown) {
+    HeadlessGame game;
+    game.frames(1);
+    game.click("FirstLaunchEn");
+    game.frames(2);
+    game.click("PullOne_1");
+    game.frames(2);
+    VideoPlayer& player = *game.menu().BgSummon;
+    ASSERT_TRUE(player.isPlaying());
+    const std::string clip = player.clip()->name();
+
+    Snapshot window(true, 540, 960);
+    window.setPainterThreads(2);
+    const int pixels = 540 * 960;
+    // In order (the worker's frames), then a jump (painted on the spot), then in order again.
+    for (long frame : {10L, 11L, 12L, 13L, 70L, 71L, 72L}) {
+        SCOPED_TRACE(frame);
+        player.setFrame(frame);
+        // A frame the worker has not finished yet leaves the one before it on screen for a
+        // moment (an ordinary frame's time).
+        window.render(game.scene());
+        for (int wait = 0; window.stats().clipFramesPainted == 0 && wait < 100; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            window.render(game.scene());
+        }
+        ASSERT_EQ(window.stats().clipFramesPainted, 1);
+        const FramePixels drawn = window.pixels();
+        // The pull screen's few controls lie over the clip; everything else is the clip.
+        const int off = differingFromClip(drawn, clip, static_cast<int>(frame));
+        EXPECT_LT(off, pixels / 50);
+        EXPECT_GT(differingFromClip(drawn, clip, static_cast<int>(frame) - 1), off + pixels / 100)
+            << "the frame before it would pass as well";
+    }
+}
+
+}  // namespace
+}  // namespace ww

@@ -9,13 +9,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "headless/headless_game.h"
 
 extern char** environ;
 
@@ -88,6 +93,29 @@ bool readUntil(const Child& c, const std::string& marker, std::string& seen) {
         seen.append(buf, static_cast<std::size_t>(n));
     }
     return false;
+}
+
+// Reads the child's output until `done` holds for all of it so far (true), the output ends or
+// a minute passes (false).
+bool readUntilTrue(const Child& c, std::string& seen,
+                   const std::function<bool(const std::string&)>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    char buf[4096];
+    while (!done(seen)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        pollfd p{c.out, POLLIN, 0};
+        if (poll(&p, 1, 500) <= 0) {
+            continue;
+        }
+        const ssize_t n = read(c.out, buf, sizeof buf);
+        if (n <= 0) {
+            return done(seen);
+        }
+        seen.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 int finish(Child& c, std::string& seen) {
@@ -165,6 +193,87 @@ TEST(Window, MeasureStartupPresentsOneFrameAndSaysHowLongItTook) {
     EXPECT_GT(ms, 0);
     EXPECT_NE(seen.find(" ms", at), std::string::npos);
     fs::remove_all(home);
+}
+
+}  // namespace
+
+namespace {
+
+struct TracedFrame {
+    double at;
+    long clip;  // the pull clip's frame, -1 when it is not playing
+    long clipFrames;
+    double fps;
+};
+
+std::vector<TracedFrame> tracedFrames(const std::string& out) {
+    std::vector<TracedFrame> frames;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        TracedFrame f{};
+        if (std::sscanf(line.c_str(), "frame %lf clip %ld of %ld at %lf", &f.at, &f.clip,
+                        &f.clipFrames, &f.fps) >= 2) {
+            frames.push_back(f);
+        }
+    }
+    return frames;
+}
+
+// The window stands still on the menu long enough to sleep, then a tap on x1 comes through
+// SDL's event queue: the clip starts at its first frame and plays its whole length, on the
+// game's real loop and real time.
+TEST(Window, APullAfterTheWindowSleptPlaysItsWholeClip) {
+    const fs::path home = fs::temp_directory_path() / ("wishwell_clip_" + std::to_string(getpid()));
+    const fs::path data = home / "data";
+    fs::create_directories(data);
+    runHeadless(data, "frames 1\nset language 2\npause\n");  // the menu, as a returning player
+
+    ww::HeadlessGame game;
+    game.frames(1);
+    const ww::Rect r = game.object("PullOne_1").rect();
+    constexpr double kTapAt = 9.0;  // the start-up's ad loads and banner are over by then
+    char tap[64];
+    std::snprintf(tap, sizeof tap, "%.1f,%.0f,%.0f", kTapAt, r.x + r.w / 2, r.y + r.h / 2);
+
+    Child child = spawnGame({"--data-dir", data.string(), "--tap", tap, "--trace-frames"}, home);
+    ASSERT_GT(child.pid, 0);
+    std::string seen;
+    // The clip has ended when a frame after it started shows none playing.
+    readUntilTrue(child, seen, [](const std::string& out) {
+        bool played = false;
+        for (const TracedFrame& f : tracedFrames(out)) {
+            played = played || f.clip >= 0;
+            if (played && f.clip < 0) {
+                return true;
+            }
+        }
+        return false;
+    });
+    kill(child.pid, SIGTERM);
+    EXPECT_EQ(finish(child, seen), 0) << seen;
+    fs::remove_all(home);
+
+    const std::vector<TracedFrame> frames = tracedFrames(seen);
+    const auto first = std::find_if(frames.begin(), frames.end(),
+                                    [](const TracedFrame& f) { return f.clip >= 0; });
+    ASSERT_NE(first, frames.end()) << seen;
+    ASSERT_NE(first, frames.begin());
+    EXPECT_GE(first->at, kTapAt - 0.05);
+    EXPECT_GE(first->at - std::prev(first)->at, 1.0) << "the window did not sleep before the tap\n"
+                                                     << seen;
+    EXPECT_LE(first->clip, 1) << "the clip did not start at its first frame";
+    const auto last =
+        std::find_if(first, frames.end(), [](const TracedFrame& f) { return f.clip < 0; });
+    ASSERT_NE(last, frames.end()) << seen;
+    const double clipSeconds = static_cast<double>(first->clipFrames) / first->fps;
+    // Never shorter than the clip: the sleep ate none of it. (A frame slower than the
+    // longest media step, as under a sanitizer on a busy machine, may make it longer.)
+    EXPECT_GE(std::prev(last)->at - first->at, clipSeconds - 0.3) << "the whole clip";
+    EXPECT_GE(std::prev(last)->clip, first->clipFrames - 3) << "to its last frame";
+    for (auto f = first; f + 1 != last; ++f) {
+        EXPECT_LE(f->clip, (f + 1)->clip) << "the clip ran backwards at " << (f + 1)->at;
+    }
 }
 
 }  // namespace

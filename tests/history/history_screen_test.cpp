@@ -3,6 +3,7 @@
 // without exact odds, and Escape reaching its close control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,12 +12,15 @@
 #include "content/item_names.h"
 #include "escape_key.h"
 #include "headless/headless_game.h"
+#include "history/exact_luck_odds.h"
 #include "history/history_script.h"
+#include "history/luck.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "presentation/item_catalogue.h"
 #include "screens/history_screen_script.h"
+#include "screens/phrase.h"
 #include "state/menu_script.h"
 #include "warp/wish_table.h"
 
@@ -209,6 +213,7 @@ TEST_F(HistoryScreen, TheStatisticsTabShowsTheFiguresTheCheckAndLuckOnlyWithOdds
     pull(2, kThreeStarRoll);
     pull(2, kFiveStarRoll);
     pull(3, kThreeStarRoll);
+    screen().Odds = nullptr;  // the page as it is without an odds module
     open();
     tap("HistoryStatsTab");
     game.frames(1);
@@ -238,6 +243,56 @@ TEST_F(HistoryScreen, TheStatisticsTabShowsTheFiguresTheCheckAndLuckOnlyWithOdds
     // One in three: 0.421875 of players get none, as many one (half counted).
     EXPECT_TRUE(anyStartsWith(lines, "✦✦✦✦✦ in 3 single pulls = luckier than 63.3% of players"))
         << ::testing::PrintToString(lines);
+}
+
+TEST_F(HistoryScreen, TheLuckLinesAreTheSceneSExactOddsOfThisHistory) {
+    pull(2, kThreeStarRoll);
+    pull(2, kFiveStarRoll);
+    pull(2, kThreeStarRoll);
+    pull(2, kThreeStarRoll);
+    MenuScript& m = game.menu();
+    m.countBillets = 1000;
+    m.Summon_x10_2();
+    game.frames(1);
+    for (int step = 0; step < kTenPullResults; ++step) {
+        m.CloseOneSummon();
+        game.frames(1);
+    }
+    m.GetLootBgEndx10->setShown(false);
+    game.frames(1);
+    int tenFives = 0;
+    const history::PullResult* latestFive = nullptr;
+    for (const history::PullResult& r : history().history().results()) {
+        if (history::starsOf(r.itemClass) == 5) {
+            latestFive = &r;
+            tenFives += r.tenPull ? 1 : 0;
+        }
+    }
+    ASSERT_NE(latestFive, nullptr);
+
+    ASSERT_NE(screen().Odds, nullptr) << "the scene gives the screen its exact odds";
+    open();
+    tap("HistoryStatsTab");
+    tap("HistoryStatsWishNext");
+    tap("HistoryStatsWishNext");  // wish 2
+    game.frames(1);
+    const std::vector<std::string> lines = statCaptions(game);
+
+    const history::ExactLuckOdds exact;
+    auto luckier = [](double share) {
+        return "luckier than " + percentText(share, 2) + " of players";
+    };
+    const std::string gap =
+        "Latest ✦✦✦✦✦ at pity " + std::to_string(latestFive->pity) + " = " +
+        luckier(history::gapLuck(exact, 2, latestFive->tenPull, latestFive->pity));
+    const std::string singles =
+        "✦✦✦✦✦ in 4 single pulls = " + luckier(history::countLuck(exact, 2, false, 4, 1));
+    const std::string tens = "✦✦✦✦✦ in 10 ten-pull results = " +
+                             luckier(history::countLuck(exact, 2, true, 10, tenFives));
+    for (const std::string& want : {gap, singles, tens}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end())
+            << want << " in " << ::testing::PrintToString(lines);
+    }
 }
 
 }  // namespace

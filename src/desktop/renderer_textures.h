@@ -1,0 +1,25 @@
+// What every part of the renderer needs to turn painted pixels into SDL textures: a
+// colour channel as a byte, and a picture uploaded in the software renderer's byte order.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace ww {
+
+inline Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
+}
+
+// The software renderer's fast copies and blends want the byte order of its own surfaces
+// (B, G, R, A in memory); the painters give R, G, B, A.
+void swapRedBlue(std::vector<std::uint8_t>& rgba);
+
+// Takes the picture's bytes: they are reordered in place before the upload.
+SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h);
+
+}  // namespace ww
