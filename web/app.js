@@ -416,9 +416,15 @@
     }
   });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // The game's key codes (see WebGame::key); the focus keys repeat while held, as
+  // focus keys do everywhere, and Tab stays in the game instead of leaving the page.
+  const focusKeys = { ArrowUp: 4, ArrowDown: 5, ArrowLeft: 6, ArrowRight: 7 };
   window.addEventListener("keydown", (e) => {
-    if (!game || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
-    const which = e.key === " " || e.key === "Enter" ? 0 : e.key === "Escape" ? 1 : -1;
+    if (!game || e.ctrlKey || e.metaKey || e.altKey) return;
+    let which = -1;
+    if (e.key === "Tab") which = e.shiftKey ? 3 : 2;
+    else if (e.key in focusKeys) which = focusKeys[e.key];
+    else if (!e.repeat) which = e.key === " " || e.key === "Enter" ? 0 : e.key === "Escape" ? 1 : -1;
     if (which < 0) return;
     e.preventDefault();
     game._ww_key(which);
@@ -548,6 +554,13 @@
       storage.lastGood = source === 1 ? found.primary : source === 2 ? found.backup : null;
       if (damaged) storage.setAside(damaged, found);
     }
+    // Reduced motion as the browser asks for it, until the player chooses in the settings.
+    const still = window.matchMedia("(prefers-reduced-motion: reduce)");
+    game._ww_prefers_reduced_motion(still.matches ? 1 : 0);
+    still.addEventListener("change", (e) => {
+      game._ww_prefers_reduced_motion(e.matches ? 1 : 0);
+      wake();
+    });
     performance.mark("wishwell-booted");
     wishwell.ready = true;
     followPixelRatio();

@@ -14,6 +14,7 @@ using namespace art;
 enum class Kind {
     Unknown, Card, Hero, HeroB, HeroFull, Path, Glow, Frame, WishBg, WishArt, Kitten,
     ArrowNext, ArrowPrev, SoundOn, SoundOff, Panel, Button, ButtonGold, Overlay, StarField, HouseAd, SliderTrack, ChartBar,
+    Solid,
 };
 
 struct Parsed {
@@ -66,7 +67,16 @@ Parsed parse(std::string_view name) {
     else if (name == "house_ad") p.kind = Kind::HouseAd;
     else if (name == "slider_track") p.kind = Kind::SliderTrack;
     else if (name == "chart_bar") p.kind = Kind::ChartBar;
+    else if (name == "solid") p.kind = Kind::Solid;
     return p;
+}
+
+// Opaque white, for bars and rings that take their colour from the image's tint.
+void drawSolid(Canvas& c) {
+    for (int y = 0; y < c.height(); ++y) {
+        float* p = c.row(y);
+        for (int x = 0; x < c.width(); ++x, p += 4) Canvas::put<Blend::Over>(p, Color{1, 1, 1, 1}, 1);
+    }
 }
 
 Picture checker(int width, int height) {
@@ -132,6 +142,7 @@ Size preferredSize(std::string_view spriteName) {
         case Kind::Button:
         case Kind::ButtonGold: return {384, 128};
         case Kind::HouseAd: return {600, 900};
+        case Kind::Solid: return {8, 8};  // one colour: any size scales without loss
         case Kind::Unknown: break;
     }
     return {64, 64};
@@ -165,6 +176,7 @@ Picture paintSprite(std::string_view spriteName, int width, int height) {
         case Kind::HouseAd: drawHouseAd(c); break;
         case Kind::SliderTrack: drawSliderTrack(c); break;
         case Kind::ChartBar: drawChartBar(c); break;
+        case Kind::Solid: drawSolid(c); break;
         case Kind::Unknown: break;
     }
     return c.toPicture();

@@ -3,6 +3,26 @@
 #include <SDL.h>
 
 namespace ww {
+namespace {
+
+std::optional<DriverKey> focusKey(SDL_Keycode key, bool shift) {
+    switch (key) {
+        case SDLK_TAB:
+            return shift ? DriverKey::Previous : DriverKey::Next;
+        case SDLK_UP:
+            return DriverKey::Up;
+        case SDLK_DOWN:
+            return DriverKey::Down;
+        case SDLK_LEFT:
+            return DriverKey::Left;
+        case SDLK_RIGHT:
+            return DriverKey::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 TranslatedEvent translate(const SDL_Event& e) {
     TranslatedEvent out;
@@ -69,6 +89,12 @@ TranslatedEvent translate(const SDL_Event& e) {
                 DriverEvent d;
                 d.type = DriverEvent::Type::Key;
                 d.key = DriverKey::Back;
+                out.input = d;
+            } else if (const auto move = focusKey(key, (e.key.keysym.mod & KMOD_SHIFT) != 0)) {
+                // Held down, these repeat, as focus keys do everywhere.
+                DriverEvent d;
+                d.type = DriverEvent::Type::Key;
+                d.key = *move;
                 out.input = d;
             }
             break;

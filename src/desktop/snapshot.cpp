@@ -51,8 +51,8 @@ Snapshot::~Snapshot() {
     SDL_FreeSurface(surface_);
 }
 
-void Snapshot::render(const Scene& scene) {
-    renderer_->draw(buildDrawList(scene));
+void Snapshot::render(const Scene& scene, const SceneObject* focus) {
+    renderer_->draw(buildDrawList(scene, focus));
     SDL_RenderFlush(sdlRenderer_);
     ++frames_;
 }

@@ -18,6 +18,7 @@ namespace ww {
 class FontChain;
 class HeadlessGame;
 class Scene;
+class SceneObject;
 class ScriptRunner;
 class SdlSystem;
 
@@ -38,8 +39,8 @@ class Snapshot {
     Snapshot& operator=(const Snapshot&) = delete;
     ~Snapshot();
 
-    // Draws the scene as the window would show it.
-    void render(const Scene& scene);
+    // Draws the scene as the window would show it, with the keys' focus ring if given.
+    void render(const Scene& scene, const SceneObject* focus = nullptr);
     // The last drawn frame, the whole picture.
     [[nodiscard]] FramePixels pixels() const;
     // Writes the last drawn frame as a PNG; throws std::runtime_error when it cannot.

@@ -121,6 +121,10 @@ class AdService {
     virtual void showBanner(const std::string& placementId, BannerShowCallbacks callbacks) = 0;
     // Takes the banner off the screen; with destroy false it stays loaded for a later show.
     virtual void hideBanner(bool destroy) = 0;
+
+    // The language the player reads the game in (1 Russian, 2 English, 3 Chinese), for a
+    // service that writes texts of its own on the screen; the rest ignore it.
+    virtual void setInterfaceLanguage(int /*language*/) {}
 };
 
 }  // namespace ww

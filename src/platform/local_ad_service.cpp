@@ -20,6 +20,47 @@ constexpr std::array<std::pair<std::string_view, LocalAdMode>, 4> kModes = {{
     {"fail-show", LocalAdMode::FailShow},
 }};
 
+// The service's own words, in the game's three languages: Russian, English, Chinese.
+struct AdWords {
+    std::string_view ru;
+    std::string_view en;
+    std::string_view zh;
+
+    [[nodiscard]] std::string_view in(int language) const {
+        return language == 1 ? ru : language == 3 ? zh : en;
+    }
+};
+
+// clang-format off
+constexpr AdWords kHouseAdLine{
+    "WISHWELL: ВОСЕМЬ ЖЕЛАНИЙ И НИ ОДНОЙ МОНЕТЫ. ВОЗВРАЩАЙСЯ И ТЯНИ СНОВА!",
+    "WISHWELL: EIGHT WISHES, NOT ONE COIN. COME BACK AND PULL AGAIN!",
+    "WISHWELL：八个愿望，一分钱都不花。回来再抽一次吧！"};
+constexpr AdWords kHouseAdCall{"ИГРАТЬ", "PLAY FREE", "免费玩"};
+constexpr AdWords kCloseWords{"✕ Закрыть", "✕ Close", "✕ 关闭"};
+// After the number of seconds left.
+constexpr AdWords kSecondsUnit{" с", " s", " 秒"};
+constexpr AdWords kTestLine{
+    "ТЕСТОВАЯ РЕКЛАМА: ЗДЕСЬ НЕТ НАСТОЯЩЕЙ РЕКЛАМЫ",
+    "TEST AD: NOTHING HERE IS A REAL ADVERTISEMENT",
+    "测试广告：这里没有任何真实的广告"};
+constexpr AdWords kBannerLine{
+    "WISHWELL · ИГРАЙ БЕЗ СЕТИ, ТЯНИ БЕСПЛАТНО",
+    "WISHWELL · PLAY OFFLINE, PULL FOR FREE",
+    "WISHWELL · 离线游玩，免费抽取"};
+// clang-format on
+
+TextLabel* labelNamed(Scene& scene, std::string_view name) {
+    SceneObject* o = scene.find(name);
+    return o != nullptr ? o->get<TextLabel>() : nullptr;
+}
+
+void write(TextLabel* label, std::string_view text) {
+    if (label != nullptr) {
+        label->setText(text);
+    }
+}
+
 // Where the strip sits for each position, on the portrait reference screen.
 Rect bannerRect(BannerPosition position) {
     constexpr float w = LocalAdService::kBannerWidth;
@@ -93,9 +134,12 @@ void LocalAdService::attach(Scene& scene) {
     view_.overlay = scene.find(ad_view::kOverlay);
     view_.testLine = scene.find(ad_view::kTestLine);
     view_.banner = scene.find(ad_view::kBanner);
-    if (SceneObject* o = scene.find(ad_view::kCountdown)) {
-        view_.countdown = o->get<TextLabel>();
-    }
+    view_.countdown = labelNamed(scene, ad_view::kCountdown);
+    view_.houseAdText = labelNamed(scene, ad_view::kHouseAdText);
+    view_.houseAdCall = labelNamed(scene, ad_view::kHouseAdCall);
+    view_.closeCaption = labelNamed(scene, ad_view::kCloseCaption);
+    view_.testLineText = labelNamed(scene, ad_view::kTestLine);
+    view_.bannerText = labelNamed(scene, ad_view::kBannerText);
     if (SceneObject* o = scene.find(ad_view::kClose)) {
         view_.close = o->get<Button>();
     }
@@ -117,6 +161,7 @@ void LocalAdService::attach(Scene& scene) {
             }
         });
     }
+    drawTexts();
     drawOverlay();
     drawBanner();
 }
@@ -384,8 +429,27 @@ void LocalAdService::drawOverlay() {
         view_.testLine->setShown(testMode_);
     }
     if (view_.countdown != nullptr && showing_) {
-        view_.countdown->setText(std::to_string(showing_->secondsLeft));
+        std::string seconds = std::to_string(showing_->secondsLeft);
+        seconds += kSecondsUnit.in(language_);
+        view_.countdown->setText(seconds);
     }
+}
+
+void LocalAdService::setInterfaceLanguage(int language) {
+    if (language == language_) {
+        return;
+    }
+    language_ = language;
+    drawTexts();
+    drawOverlay();
+}
+
+void LocalAdService::drawTexts() {
+    write(view_.houseAdText, kHouseAdLine.in(language_));
+    write(view_.houseAdCall, kHouseAdCall.in(language_));
+    write(view_.closeCaption, kCloseWords.in(language_));
+    write(view_.testLineText, kTestLine.in(language_));
+    write(view_.bannerText, kBannerLine.in(language_));
 }
 
 void LocalAdService::drawBanner() {

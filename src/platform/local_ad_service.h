@@ -40,10 +40,13 @@ namespace ad_view {
 inline constexpr std::string_view kOverlay = "AdOverlay";          // full screen, swallows taps
 inline constexpr std::string_view kHouseAd = "AdHouseAd";          // the picture; a tap is a click
 inline constexpr std::string_view kHouseAdText = "AdHouseAdText";  // its line of text
+inline constexpr std::string_view kHouseAdCall = "AdHouseAdCall";  // the words on its button
 inline constexpr std::string_view kCountdown = "AdCountdown";      // seconds left
 inline constexpr std::string_view kClose = "AdClose";              // ends the ad early
-inline constexpr std::string_view kTestLine = "AdTestLine";        // shown in test mode only
-inline constexpr std::string_view kBanner = "AdBanner";            // the banner strip, no taps
+inline constexpr std::string_view kCloseCaption = "AdCloseCaption";  // the close control's words
+inline constexpr std::string_view kTestLine = "AdTestLine";          // shown in test mode only
+inline constexpr std::string_view kBanner = "AdBanner";              // the banner strip, no taps
+inline constexpr std::string_view kBannerText = "AdBannerText";      // the strip's line
 }  // namespace ad_view
 
 class LocalAdService final : public AdService {
@@ -91,6 +94,10 @@ class LocalAdService final : public AdService {
     void loadBanner(const std::string& placementId, BannerLoadCallbacks callbacks) override;
     void showBanner(const std::string& placementId, BannerShowCallbacks callbacks) override;
     void hideBanner(bool destroy) override;
+    // Every text the service writes (house ad, countdown, close control, test line, banner)
+    // is in this language from now on; English for any value but 1, 2 or 3.
+    void setInterfaceLanguage(int language) override;
+    [[nodiscard]] int interfaceLanguage() const { return language_; }
 
   private:
     enum class StartUp { NotAsked, Starting, Ready, Failed };
@@ -113,6 +120,11 @@ class LocalAdService final : public AdService {
         SceneObject* overlay = nullptr;
         SceneObject* testLine = nullptr;
         TextLabel* countdown = nullptr;
+        TextLabel* houseAdText = nullptr;
+        TextLabel* houseAdCall = nullptr;
+        TextLabel* closeCaption = nullptr;
+        TextLabel* testLineText = nullptr;
+        TextLabel* bannerText = nullptr;
         SceneObject* banner = nullptr;
         Button* close = nullptr;
         Button* houseAd = nullptr;
@@ -129,6 +141,7 @@ class LocalAdService final : public AdService {
     void finish(AdShowCompletionState state);
     void drawOverlay();
     void drawBanner();
+    void drawTexts();
 
     const Clock& clock_;
     Scheduler& scheduler_;
@@ -146,6 +159,7 @@ class LocalAdService final : public AdService {
     BannerPosition position_ = BannerPosition::TOP_LEFT;
     BannerShowCallbacks bannerCallbacks_;
 
+    int language_ = 2;
     View view_;
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/ad_language.h"
 #include "ads/ads_initializer.h"
 #include "ads/banner_scr1.h"
 #include "ads/interstitial_ad.h"
@@ -43,6 +44,7 @@ void buildControllers(SceneKit& kit, const SceneSettings& settings) {
         &buttonNamed(kit, "AttemptsAdButton");
 
     kit.node("InterstitialAd", nullptr, {}).add<InterstitialAd>();
+    kit.node("AdLanguage", nullptr, {}).add<AdLanguage>();
 }
 
 // Where the service moves the banner is its own business; it starts hidden at the top
@@ -52,9 +54,10 @@ void buildBanner(SceneKit& kit) {
         kit.node(std::string(ad_view::kBanner), nullptr,
                  {0.0F, 0.0F, LocalAdService::kBannerWidth, LocalAdService::kBannerHeight}, false);
     banner.add<Image>(kit.sprite("panel"));
-    kit.label("AdBannerText", &banner,
+    // The service writes the strip's words, in the player's language.
+    kit.label(std::string(ad_view::kBannerText), &banner,
               {0.0F, 20.0F, LocalAdService::kBannerWidth, LocalAdService::kBannerHeight - 40.0F},
-              "WISHWELL · PLAY OFFLINE, PULL FOR FREE", captionStyle());
+              {}, captionStyle());
 }
 
 void buildOverlay(SceneKit& kit) {
@@ -63,16 +66,19 @@ void buildOverlay(SceneKit& kit) {
     // Our own house ad, which carries no wish title in any language.
     Button& houseAd = kit.button(std::string(ad_view::kHouseAd), &overlay,
                                  {140.0F, 290.0F, 800.0F, 1200.0F}, {}, "house_ad");
+    // Every text here is the service's to write, in the player's language.
     // The call to action on the picture's gold button (its lower part, as painted).
-    kit.label("AdHouseAdCall", &houseAd.owner(), {300.0F, 1302.0F, 480.0F, 104.0F}, "PLAY FREE",
+    kit.label(std::string(ad_view::kHouseAdCall), &houseAd.owner(),
+              {300.0F, 1302.0F, 480.0F, 104.0F}, {},
               {44.0F, {0.16F, 0.08F, 0.3F, 1.0F}, TextAlign::Center, true, false});
-    kit.label(std::string(ad_view::kHouseAdText), &overlay, {90.0F, 1520.0F, 900.0F, 200.0F},
-              "WISHWELL: EIGHT WISHES, NOT ONE COIN. COME BACK AND PULL AGAIN!", bodyStyle());
-    kit.label(std::string(ad_view::kCountdown), &overlay, {900.0F, 60.0F, 140.0F, 100.0F}, {},
+    kit.label(std::string(ad_view::kHouseAdText), &overlay, {90.0F, 1520.0F, 900.0F, 200.0F}, {},
+              bodyStyle());
+    kit.label(std::string(ad_view::kCountdown), &overlay, {860.0F, 60.0F, 180.0F, 100.0F}, {},
               titleStyle());
-    kit.label(std::string(ad_view::kTestLine), &overlay, {160.0F, 170.0F, 760.0F, 100.0F},
-              "TEST AD: NOTHING HERE IS A REAL ADVERTISEMENT", captionStyle());
-    kit.closeButton(std::string(ad_view::kClose), &overlay, {40.0F, 60.0F, 100.0F, 100.0F}, {});
+    kit.label(std::string(ad_view::kTestLine), &overlay, {160.0F, 170.0F, 760.0F, 100.0F}, {},
+              captionStyle());
+    // Wide enough for the word beside the cross.
+    kit.closeButton(std::string(ad_view::kClose), &overlay, {40.0F, 60.0F, 320.0F, 100.0F}, {});
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     menu.communityLink = settings.communityLink;
     menu.MenuMusic = &kit.node("MenuMusic", nullptr, {}).add<AudioSource>("menu_music");
 
+    // One colour, for the bars of rings and marks (the keyboard's focus ring among them).
+    kit.sprite("solid");
     bindMenuSprites(kit, menu);
     buildMenuLayer(kit, menu);
     buildWishTitle(kit, menu);
@@ -38,6 +40,9 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     buildNoticeLayer(kit, menu);
     if (settings.keepHistory) {
         buildHistory(kit, menu);
+    }
+    if (settings.comfort) {
+        buildComfortLayer(kit, menu);
     }
     return {&menu};
 }

@@ -33,5 +33,6 @@ void buildNoticeLayer(SceneKit& kit, MenuScript& menu);
 void buildHistoryScreen(SceneKit& kit, MenuScript& menu);
 void buildProgressScreen(SceneKit& kit, MenuScript& menu);
 void buildHistory(SceneKit& kit, MenuScript& menu);
+void buildComfortLayer(SceneKit& kit, MenuScript& menu);
 
 }  // namespace ww

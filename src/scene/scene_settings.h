@@ -18,6 +18,9 @@ struct SceneSettings {
     std::string communityLink = "https://wishwell.example.org/community";
     // The pull history and its screens; off only to show that the game plays the same.
     bool keepHistory = true;
+    // What the game adds for the player's comfort (the settings of their own, the mark of
+    // the wish on show, rarity in words); off only to show that the game plays the same.
+    bool comfort = true;
 };
 
 }  // namespace ww

@@ -55,6 +55,8 @@ void buildSettingsScreen(SceneKit& kit, MenuScript& menu) {
     kit.listSprites("SoundSprites", settings.SoundSprites);
     settings.SoundImage =
         &kit.image("SoundImage", &sound, {90.0F, 560.0F, 160.0F, 160.0F}, "sound_on");
+    // The icon is also the mute switch.
+    settings.SoundImage->owner().add<Button>().addBinding([&settings] { settings.ToggleMute(); });
     SceneObject& slider = kit.node("SoundSlider", &sound, {290.0F, 590.0F, 700.0F, 100.0F});
     settings.SoundSlider = &slider.add<Slider>();
     slider.add<Image>(kit.sprite("slider_track"));

@@ -10,6 +10,9 @@ void SettingsScript::onSceneStart() {
     const MenuScript& menu = mainCameraMenu(scene());
     SoundSlider->setValue(menu.soundValue);
     applyVolume(menu.soundValue);
+    if (menu.soundValue > 0.0F) {
+        volumeBeforeMute_ = menu.soundValue;
+    }
 }
 
 void SettingsScript::onFrame() {
@@ -32,9 +35,20 @@ void SettingsScript::ChangeBtSettings(int i) {
     colourTabs(*BT_Konusi, *BT_Heroes, i);
 }
 
+void SettingsScript::ToggleMute() {
+    const float v = SoundSlider->value();
+    if (v > 0.0F) {
+        volumeBeforeMute_ = v;
+        SoundSlider->setValue(0.0F);
+    } else {
+        SoundSlider->setValue(volumeBeforeMute_);
+    }
+}
+
 std::vector<Operation> SettingsScript::operations() {
     return {
         {"ChangeBtSettings", true, [this](int i) { ChangeBtSettings(i); }},
+        {"ToggleMute", false, [this](int) { ToggleMute(); }},
     };
 }
 

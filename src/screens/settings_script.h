@@ -36,12 +36,19 @@ class SettingsScript final : public Controller {
 
     // 0 marks the first tab as current, 1 the second; other values change nothing.
     void ChangeBtSettings(int i);
+    // A tap on the sound icon: silence, and the next tap the volume from before it. Only
+    // the slider is moved, so what is saved is what the slider shows.
+    void ToggleMute();
 
     [[nodiscard]] std::string_view className() const override { return "SettingsScript"; }
     [[nodiscard]] std::vector<Operation> operations() override;
 
   private:
     void applyVolume(float volume);
+
+    // The volume an unmute brings back: the one the last mute silenced, or the saved one;
+    // a game that starts silent comes back at full volume, a fresh game's.
+    float volumeBeforeMute_ = 1.0F;
 };
 
 }  // namespace ww

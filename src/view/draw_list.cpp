@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "comfort/comfort_script.h"
 #include "content/picture.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -12,12 +13,17 @@
 #include "platform/sprite.h"
 #include "platform/video_player.h"
 #include "platform/video_surface.h"
+#include "view/keyboard_focus.h"
 
 namespace ww {
 namespace {
 
 constexpr float kDimmedShade = 0.5F;
 constexpr float kDimmedOpacity = 0.6F;
+// With reduced motion, the share of a clip its fade-in takes: a few tenths of a second
+// for the name block and the displays, a little less of the glow's longer clip.
+constexpr double kStillFadeShare = 0.3;
+constexpr double kStillGlowFadeShare = 0.15;
 
 double easeOut(double p) {
     const double q = 1.0 - p;
@@ -32,7 +38,7 @@ Color dim(const Color& c) {
 
 class Walker {
   public:
-    explicit Walker(DrawList& out) : out_(out) {}
+    Walker(DrawList& out, bool reducedMotion) : out_(out), reducedMotion_(reducedMotion) {}
 
     void visit(const SceneObject& object, const DrawTransform& outer, bool dimmed = false) {
         if (!object.isShown()) {
@@ -48,7 +54,8 @@ class Walker {
         if (const Animation* a = object.get<Animation>()) {
             if (a->isPlaying()) {
                 out_.moving = true;
-                t = compose(outer, transformFor(a->currentMotion(), a->progress(), object.rect()));
+                t = compose(outer, transformFor(a->currentMotion(), a->progress(), object.rect(),
+                                                reducedMotion_));
             }
         }
         emit(object, t, dimmed);
@@ -105,7 +112,9 @@ class Walker {
                 item.tint = {1.0F, 1.0F, 1.0F, t.opacity};
                 item.clipName = player->clip()->name();
                 const long last = player->frameCount() - 1;
-                item.clipFrame = player->frame() < last ? player->frame() : last;
+                // Held still, the clip is its last frame from the start: its light
+                // without its bursts.
+                item.clipFrame = player->frame() < last && !reducedMotion_ ? player->frame() : last;
                 out_.items.push_back(std::move(item));
                 if (player->isPlaying()) {
                     out_.moving = true;
@@ -138,6 +147,7 @@ class Walker {
     }
 
     DrawList& out_;
+    bool reducedMotion_;
 };
 
 }  // namespace
@@ -147,7 +157,8 @@ Rect DrawTransform::apply(const Rect& r) const {
             r.w * scale, r.h * scale};
 }
 
-DrawTransform transformFor(AnimationMotion motion, double progress, const Rect& r) {
+DrawTransform transformFor(AnimationMotion motion, double progress, const Rect& r,
+                           bool reducedMotion) {
     DrawTransform t;
     t.centreX = r.x + r.w * 0.5F;
     t.centreY = r.y + r.h * 0.5F;
@@ -155,6 +166,12 @@ DrawTransform transformFor(AnimationMotion motion, double progress, const Rect& 
         return t;
     }
     const double p = progress < 0.0 ? 0.0 : progress;
+    if (reducedMotion) {
+        const double share =
+            motion == AnimationMotion::Pulse ? kStillGlowFadeShare : kStillFadeShare;
+        t.opacity = static_cast<float>(std::min(1.0, p / share));
+        return t;
+    }
     const double e = easeOut(p);
     switch (motion) {
         case AnimationMotion::SlideIn:
@@ -177,11 +194,14 @@ DrawTransform transformFor(AnimationMotion motion, double progress, const Rect& 
     return t;
 }
 
-DrawList buildDrawList(const Scene& scene) {
+DrawList buildDrawList(const Scene& scene, const SceneObject* focus) {
     DrawList list;
-    Walker walker(list);
+    Walker walker(list, reducedMotionIn(scene));
     for (const SceneObject* root : scene.roots()) {
         walker.visit(*root, DrawTransform{});
+    }
+    if (focus != nullptr) {
+        appendFocusRing(list, scene, *focus);
     }
     return list;
 }

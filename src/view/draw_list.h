@@ -15,6 +15,7 @@
 namespace ww {
 
 class Scene;
+class SceneObject;
 class Sprite;
 
 // Where an animation moves its object (and everything under it) this frame: a uniform
@@ -34,9 +35,10 @@ struct DrawTransform {
 };
 
 // The pose of an animation clip at `progress` (0..1) on the object's rectangle; the
-// identity once the clip has ended.
+// identity once the clip has ended. With reduced motion nothing moves, grows or pulses:
+// the object only fades in, over the first part of its clip.
 [[nodiscard]] DrawTransform transformFor(AnimationMotion motion, double progress,
-                                         const Rect& objectRect);
+                                         const Rect& objectRect, bool reducedMotion = false);
 
 enum class DrawKind { Picture, ClipFrame, Slider, Text };
 
@@ -64,7 +66,9 @@ struct DrawList {
 
 // Walks the visible tree in drawing order (roots in order, a parent before its children,
 // earlier siblings first). An object draws its picture, then its clip, then its slider,
-// then its text.
-[[nodiscard]] DrawList buildDrawList(const Scene& scene);
+// then its text. With the player's reduced motion on (the scene's comfort settings) the
+// reveal animations only fade and a clip shows its last frame throughout. `focus`, the
+// control the keys have focused, gets its ring over everything.
+[[nodiscard]] DrawList buildDrawList(const Scene& scene, const SceneObject* focus = nullptr);
 
 }  // namespace ww

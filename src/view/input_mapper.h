@@ -3,6 +3,10 @@
 // tested on the real scene headless. Everything here runs inside the frame's input step.
 #pragma once
 
+#include <vector>
+
+#include "view/keyboard_focus.h"
+
 namespace ww {
 
 class Engine;
@@ -11,8 +15,14 @@ class SceneObject;
 class Slider;
 
 enum class DriverKey {
-    Confirm,  // Space or Enter: a tap on the result panel
-    Back,     // Escape: the close control of the topmost panel
+    Confirm,   // Space or Enter: a press of the focused control, else a tap on the result panel
+    Back,      // Escape: the close control of the topmost panel
+    Next,      // Tab: the focus to the next control
+    Previous,  // Shift+Tab
+    Up,        // the arrows: the focus to the nearest control that way; Left and Right
+    Down,      // move a focused slider instead
+    Left,
+    Right,
 };
 
 struct DriverEvent {
@@ -32,17 +42,27 @@ class InputMapper {
     void handle(const DriverEvent& event);
 
     [[nodiscard]] bool dragging() const { return slider_ != nullptr; }
+    // The control the keys have focused, while a tap could still reach it; nullptr
+    // before the first focus key, after a press of the pointer, and while the control is
+    // hidden or covered. When a screen the keys went into closes, the focus goes back to
+    // where it was before it (the button that opened it).
+    [[nodiscard]] SceneObject* focused() const;
 
   private:
     void confirm();
     void back();
     void drag(float x);
+    void key(DriverKey key);
+    void moveFocusBy(FocusMove move);
 
     Scene& scene_;
     Engine& engine_;
     SceneObject* pressed_ = nullptr;
     Slider* slider_ = nullptr;
     SceneObject* sliderObject_ = nullptr;
+    SceneObject* focus_ = nullptr;
+    // Where the focus was on the screens under the current one, the latest last.
+    std::vector<SceneObject*> earlier_;
 };
 
 // The topmost visible object under the point that takes a press: a button, a slider, or

@@ -22,6 +22,7 @@ bool mediaPlaying(const Scene& scene) {
 WindowFrame runWindowFrame(Engine& engine, Scene& scene, FramePacer& pacer, InputMapper& mapper,
                            std::vector<DriverEvent>& pending, double now, bool redraw) {
     const std::uint64_t before = scene.revision();
+    const SceneObject* focusBefore = mapper.focused();
     engine.frame(
         now,
         [&] {
@@ -32,8 +33,10 @@ WindowFrame runWindowFrame(Engine& engine, Scene& scene, FramePacer& pacer, Inpu
         },
         pacer.mediaStep(now));
     WindowFrame out;
-    out.list = buildDrawList(scene);
-    const FrameOutcome outcome{.changed = scene.revision() != before,
+    const SceneObject* focus = mapper.focused();
+    out.list = buildDrawList(scene, focus);
+    // The focus ring is the driver's, not the scene's: its move is a change of its own.
+    const FrameOutcome outcome{.changed = scene.revision() != before || focus != focusBefore,
                                .moving = out.list.moving || mediaPlaying(scene),
                                .holding = mapper.dragging()};
     out.present = pacer.frameRan(now, outcome, redraw);

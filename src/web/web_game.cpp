@@ -2,7 +2,9 @@
 #include "web/web_game.h"
 
 #include <cmath>
+#include <iterator>
 
+#include "comfort/comfort_script.h"
 #include "platform/video_clip.h"
 #include "scene/scene_builder.h"
 #include "state/menu_script.h"
@@ -93,10 +95,24 @@ void WebGame::pointer(int type, float x, float y) {
 }
 
 void WebGame::key(int which) {
+    // The page's key codes, in this order.
+    constexpr DriverKey kKeys[] = {DriverKey::Confirm,  DriverKey::Back, DriverKey::Next,
+                                   DriverKey::Previous, DriverKey::Up,   DriverKey::Down,
+                                   DriverKey::Left,     DriverKey::Right};
+    if (which < 0 || which >= static_cast<int>(std::size(kKeys))) {
+        return;
+    }
     DriverEvent e;
     e.type = DriverEvent::Type::Key;
-    e.key = which == 0 ? DriverKey::Confirm : DriverKey::Back;
+    e.key = kKeys[which];
     pending_.push_back(e);
+}
+
+void WebGame::prefersReducedMotion(bool prefers) {
+    if (ComfortScript* comfort = findComfort(scene_)) {
+        comfort->setSystemPrefersReducedMotion(prefers);
+        dirty_ = true;
+    }
 }
 
 void WebGame::pause() {

@@ -64,7 +64,11 @@ class WebGame {
     int frame(double seconds, int width, int height);
     // A pointer event at a canvas pixel (0 down, 1 move, 2 up), or a key (0 confirm, 1 back).
     void pointer(int type, float x, float y);
+    // 0 Enter or Space, 1 Escape, 2 Tab, 3 Shift+Tab, 4 to 7 the arrows up, down, left,
+    // right; any other code is ignored.
     void key(int which);
+    // The browser's prefers-reduced-motion, at start and whenever it changes.
+    void prefersReducedMotion(bool prefers);
     // The page is hidden, frozen or left: the game saves (once per disappearance).
     void pause();
     void resume();

@@ -67,6 +67,12 @@ EMSCRIPTEN_KEEPALIVE void ww_key(int which) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void ww_prefers_reduced_motion(int prefers) {
+    if (game) {
+        game->prefersReducedMotion(prefers != 0);
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void ww_pause() {
     if (game) {
         game->pause();

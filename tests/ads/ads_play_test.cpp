@@ -71,13 +71,13 @@ TEST_F(AdsPlay, APlayerWhoWatchesToTheEndGetsThePassesAndTheButtonComesBack) {
     play("click PassesAdButton\nframes 1\n");
     EXPECT_TRUE(shown("AdOverlay"));
     EXPECT_TRUE(shown("AdTestLine"));
-    EXPECT_EQ(text("AdCountdown"), "5");
+    EXPECT_EQ(text("AdCountdown"), "5 s");
     // The ad is on top: a tap in the middle of the screen lands on it.
     SceneObject* tapped = game->engine().tapAt(540.0F, 900.0F);
     ASSERT_NE(tapped, nullptr);
     EXPECT_EQ(tapped->name(), "AdHouseAd");
     play("wait 1\n");
-    EXPECT_EQ(text("AdCountdown"), "4");
+    EXPECT_EQ(text("AdCountdown"), "4 s");
     EXPECT_EQ(game->menu().countBillets, 0);
 
     play("wait 4.1\n");

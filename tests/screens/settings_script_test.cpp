@@ -88,6 +88,64 @@ TEST_F(Settings, AVolumeSetWhileOpenGoesIntoTheNextSave) {
     EXPECT_EQ(menu().record().soundValue, 0.4F);
 }
 
+TEST_F(Settings, TheSoundIconMutesAndASecondTapBringsTheVolumeBack) {
+    chooseLanguage(2);
+    tap("SettingsButton");
+    slide(0.4F);
+    frame();
+    tap("SoundImage");
+    frame();
+    EXPECT_EQ(slider(), 0.0F);
+    EXPECT_EQ(menu().soundValue, 0.0F);
+    EXPECT_EQ(musicVolume(), 0.0F);
+    EXPECT_EQ(videoVolume(), 0.0F);
+    EXPECT_EQ(spriteOf("SoundImage"), "sound_off");
+    // Muted is saved as the slider shows it: silence.
+    game.pause();
+    EXPECT_EQ(menu().record().soundValue, 0.0F);
+
+    tap("SoundImage");
+    frame();
+    EXPECT_EQ(slider(), 0.4F);
+    EXPECT_EQ(menu().soundValue, 0.4F);
+    EXPECT_EQ(musicVolume(), 0.4F);
+    EXPECT_EQ(spriteOf("SoundImage"), "sound_on");
+
+    // Slid to silence by hand, the icon brings back the last volume it silenced.
+    slide(0.0F);
+    frame();
+    tap("SoundImage");
+    frame();
+    EXPECT_EQ(slider(), 0.4F);
+}
+
+TEST_F(Settings, AfterARestartTheIconUnmutesToTheSavedVolumeOrToFull) {
+    struct Case {
+        float saved;
+        float afterTwoTaps;
+    };
+    // Saved audible: the first tap mutes, the second brings it back. Saved silent: the
+    // level before the mute is not part of the save, so the first tap gives full volume.
+    for (const Case c : {Case{0.25F, 0.25F}, Case{0.0F, 0.0F}}) {
+        SCOPED_TRACE(c.saved);
+        game.restart();
+        if (menu().language == 0) {
+            chooseLanguage(1);
+        }
+        menu().soundValue = c.saved;
+        game.pause();
+        game.restart();
+        frame();
+        tap("SettingsButton");
+        tap("SoundImage");
+        frame();
+        EXPECT_EQ(menu().soundValue, c.saved > 0.0F ? 0.0F : 1.0F);
+        tap("SoundImage");
+        frame();
+        EXPECT_EQ(menu().soundValue, c.afterTwoTaps);
+    }
+}
+
 TEST_F(Settings, TheTabsMarkTheCurrentOneGreen) {
     chooseLanguage(1);
     tap("SettingsButton");

@@ -1,0 +1,80 @@
+// Rarity in words for the result panel and the ten-pull grid.
+#include "comfort/rarity_words.h"
+
+#include <array>
+
+#include "comfort/words.h"
+#include "presentation/star_line.h"
+#include "screens/main_camera.h"
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+constexpr std::array<comfort::Words, 3> kRarity{{
+    {"Три звезды", "Three stars", "三星"},
+    {"Четыре звезды", "Four stars", "四星"},
+    {"Пять звёзд", "Five stars", "五星"},
+}};
+
+int starsOfLine(std::string_view line) {
+    for (int stars = 3; stars <= 5; ++stars) {
+        if (line == starLine(stars)) {
+            return stars;
+        }
+    }
+    return 0;
+}
+
+// Which entry of the frame sprites the cell's frame is, or -1.
+int frameIndex(const Image& frame, const std::vector<Sprite*>& frames) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frame.sprite() != nullptr && frame.sprite() == frames[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string_view rarityInWords(int stars, int language) {
+    if (stars < 3 || stars > 5) {
+        return {};
+    }
+    return kRarity[static_cast<std::size_t>(stars - 3)].in(language);
+}
+
+void RarityWords::onCreate() {
+    menu_ = &mainCameraMenu(scene());
+}
+
+int RarityWords::cellStars(std::size_t cell) const {
+    // The grid shows rarity by the frame a cell was given: cards three to five stars,
+    // heroes four and five.
+    if (menu_->LootBookObjxten.at(cell)->isShown()) {
+        const int i =
+            frameIndex(*menu_->LootBookObjxten_Image.at(cell), menu_->LootBookObjxten_Sprites);
+        return i < 0 ? 0 : 3 + i;
+    }
+    if (menu_->LootHeroObjxten.at(cell)->isShown()) {
+        const int i =
+            frameIndex(*menu_->LootHeroObjxten_Image.at(cell), menu_->LootHeroObjxten_Sprites);
+        return i < 0 ? 0 : 4 + i;
+    }
+    return 0;
+}
+
+void RarityWords::onFrame() {
+    const int language = menu_->language;
+    if (menu_->BgLoot->isVisible()) {
+        PanelWords->setText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
+    }
+    if (menu_->GetLootBgEndx10->isShown()) {
+        for (std::size_t s = 0; s < CellWords.size(); ++s) {
+            CellWords[s]->setText(rarityInWords(cellStars(s), language));
+        }
+    }
+}
+
+}  // namespace ww

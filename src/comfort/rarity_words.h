@@ -1,0 +1,39 @@
+// Says every result's rarity in words, beside its colour and stars: on the result panel
+// next to the star line, and on each cell of the ten-pull grid. It only reads what the
+// game shows (the panel's star line, the frame each cell was given) and writes labels
+// of its own, so nothing the game reads back changes.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/controller.h"
+#include "platform/text_label.h"
+
+namespace ww {
+
+class MenuScript;
+
+class RarityWords final : public Controller {
+  public:
+    // ---- bound by the scene builder ---------------------------------------------------
+    TextLabel* PanelWords = nullptr;    // beside the result panel's star line
+    std::vector<TextLabel*> CellWords;  // one per grid cell, 10
+
+    // Once the main controller exists (it is created first).
+    void onCreate() override;
+    // Every frame, after the reveal steps of the frame: the words of what is on show.
+    void onFrame() override;
+    [[nodiscard]] std::string_view className() const override { return "RarityWords"; }
+
+  private:
+    [[nodiscard]] int cellStars(std::size_t cell) const;
+
+    MenuScript* menu_ = nullptr;
+};
+
+// "Five stars" and the like in the language (1 Russian, 2 English, 3 Chinese; English
+// otherwise) for 3, 4 or 5 stars; empty for any other count.
+[[nodiscard]] std::string_view rarityInWords(int stars, int language);
+
+}  // namespace ww

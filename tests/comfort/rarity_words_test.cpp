@@ -1,0 +1,68 @@
+// Every result's rarity is said in words, in the player's language: beside the star line
+// on the result panel and on each cell of the ten-pull grid; the star line stays as it is.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "headless/headless_game.h"
+#include "platform/text_label.h"
+#include "presentation/star_line.h"
+#include "state/menu_script.h"
+
+namespace ww {
+namespace {
+
+struct LanguageCase {
+    const char* firstLaunchButton;
+    std::array<const char*, 3> words;  // three, four, five stars
+};
+
+const LanguageCase kLanguages[] = {
+    {"FirstLaunchRu", {"Три звезды", "Четыре звезды", "Пять звёзд"}},
+    {"FirstLaunchEn", {"Three stars", "Four stars", "Five stars"}},
+    {"FirstLaunchZh", {"三星", "四星", "五星"}},
+};
+
+std::string text(HeadlessGame& game, const std::string& name) {
+    return game.object(name).get<TextLabel>()->text();
+}
+
+TEST(RarityWords, ThePanelAndEveryGridCellSayTheRarityInThePlayersLanguage) {
+    for (const LanguageCase& c : kLanguages) {
+        SCOPED_TRACE(c.firstLaunchButton);
+        HeadlessGame game;
+        game.frames(1);
+        ASSERT_EQ(game.click(c.firstLaunchButton), ClickResult::Clicked);
+        game.menu().ChangeWish(1);
+        game.frames(1);
+        // No roll at or below 6 and one of 10: the batch jumps to the cap, so the roll of
+        // 10 comes out a five-star; the tenth becomes the four-star guarantee.
+        for (int roll : {500, 600, 10, 700, 800, 900, 999, 300, 400, 450, 17}) {
+            game.random().queue(roll);
+        }
+        ASSERT_EQ(game.click("PullTen_2"), ClickResult::Clicked);
+        const std::array<int, 10> stars{3, 3, 5, 3, 3, 3, 3, 3, 3, 4};
+        for (int frame = 0; frame < 600 && !game.object("BgLoot").isVisible(); ++frame) {
+            game.frames(1);
+        }
+        for (std::size_t step = 0; step < stars.size(); ++step) {
+            game.frames(1);
+            const std::string expected = c.words[static_cast<std::size_t>(stars[step] - 3)];
+            EXPECT_EQ(text(game, "RarityWordsText"), expected) << "result " << step + 1;
+            EXPECT_EQ(text(game, "StarsLoot"), starLine(stars[step])) << "result " << step + 1;
+            game.menu().CloseOneSummon();
+        }
+        game.menu().CloseOneSummon();
+        game.frames(1);
+        ASSERT_TRUE(game.object("GetLootBgEndx10").isVisible());
+        for (std::size_t s = 0; s < stars.size(); ++s) {
+            EXPECT_EQ(text(game, "CellRarityWords[" + std::to_string(s) + "]"),
+                      c.words[static_cast<std::size_t>(stars[s] - 3)])
+                << "cell " << s;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ww
