@@ -15,7 +15,6 @@ namespace ww::history {
 namespace {
 
 using Transition = FiveStarCounts::Transition;
-constexpr int kStates = FiveStarCounts::kStates;
 // A tail of counts holding less chance than this is rounding, not odds: it is dropped.
 // Over the 100,000 purchases of a full history that loses at most 2e-11 of the mass.
 constexpr double kTail = 1e-16;

@@ -12,7 +12,7 @@
 
 #include "history/pull_history.h"
 #include "platform/controller.h"
-#include "presentation/result_listener.h"
+#include "state/result_listener.h"
 
 namespace ww {
 

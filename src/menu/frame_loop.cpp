@@ -7,9 +7,9 @@
 
 #include "menu/label_write.h"
 #include "platform/audio_source.h"
-#include "state/grid_reset.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/grid_reset.h"
 
 namespace ww {
 namespace {

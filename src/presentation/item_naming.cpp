@@ -4,8 +4,8 @@
 #include <string>
 
 #include "presentation/item_catalogue.h"
-#include "presentation/result_listener.h"
 #include "state/menu_script.h"
+#include "state/result_listener.h"
 #include "state/saturating.h"
 
 namespace ww {

@@ -5,8 +5,8 @@
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
-#include "presentation/result_listener.h"
 #include "state/menu_script.h"
+#include "state/result_listener.h"
 #include "state/save_record.h"
 
 namespace ww {

@@ -9,8 +9,8 @@
 
 #include "platform/debug_log.h"
 #include "platform/services.h"
-#include "state/grid_reset.h"
 #include "state/menu_script.h"
+#include "warp/grid_reset.h"
 
 namespace ww {
 namespace {
