@@ -11,6 +11,7 @@ character some face has, for the page's missing-glyph count).
 import argparse
 import json
 import pathlib
+import re
 import sys
 
 import logging
@@ -31,6 +32,9 @@ def game_characters(sources: pathlib.Path) -> set[int]:
         if path.suffix in (".cpp", ".h"):
             text = path.read_text(encoding="utf-8")
             chars.update(ord(c) for c in text if ord(c) > 0x7F)
+            # Characters written as escapes ("\u00A0 %", "\u2726") are shown too.
+            chars.update(int(h, 16) for h in re.findall(r"\\u([0-9a-fA-F]{4})", text))
+            chars.update(int(h, 16) for h in re.findall(r"\\U([0-9a-fA-F]{8})", text))
     return chars
 
 
