@@ -10,6 +10,7 @@
 
 #include "desktop/snapshot.h"
 #include "headless/headless_game.h"
+#include "shots_folder.h"
 #include "state/menu_script.h"
 #include "view/input_mapper.h"
 
@@ -43,21 +44,7 @@ Mean meanOf(const FramePixels& f, Rect area) {
 
 class ComfortScreens : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (const char* keep = std::getenv("WISHWELL_SHOTS_DIR")) {
-            out = keep;
-            keepShots = true;
-        } else {
-            out = fs::temp_directory_path() / ("wishwell_comfort_" + std::to_string(::getpid()));
-        }
-        fs::create_directories(out);
-        game.frames(1);
-    }
-    void TearDown() override {
-        if (!keepShots) {
-            fs::remove_all(out);
-        }
-    }
+    void SetUp() override { game.frames(1); }
     FramePixels shot(const std::string& name, const SceneObject* focus = nullptr) {
         snapshot.render(game.scene(), focus);
         snapshot.savePng(out / (name + ".png"));
@@ -79,8 +66,8 @@ class ComfortScreens : public ::testing::Test {
         mapper.handle(e);
     }
 
-    fs::path out;
-    bool keepShots = false;
+    testing::ShotsFolder shots{"comfort"};
+    const fs::path& out = shots.path();
     Snapshot snapshot;
     HeadlessGame game;
     InputMapper mapper{game.scene(), game.engine()};

@@ -13,6 +13,7 @@
 #include "headless/headless_game.h"
 #include "headless/script_runner.h"
 #include "platform/scene.h"
+#include "shots_folder.h"
 
 namespace ww {
 namespace {
@@ -38,22 +39,7 @@ double shareNear(const FramePixels& f, const Rect& area, int r, int g, int b) {
 
 class OddsScreenshots : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // WISHWELL_SHOTS_DIR keeps the screenshots for a look at the layout.
-        if (const char* keep = std::getenv("WISHWELL_SHOTS_DIR")) {
-            out = keep;
-            keepShots = true;
-        } else {
-            out = fs::temp_directory_path() / ("wishwell_odds_" + std::to_string(::getpid()));
-        }
-        fs::create_directories(out);
-        installDesktopCommands(runner, game, snapshot, false);
-    }
-    void TearDown() override {
-        if (!keepShots) {
-            fs::remove_all(out);
-        }
-    }
+    void SetUp() override { installDesktopCommands(runner, game, snapshot, false); }
 
     void play(const std::string& script) {
         std::istringstream in(script);
@@ -76,8 +62,8 @@ class OddsScreenshots : public ::testing::Test {
         return f;
     }
 
-    fs::path out;
-    bool keepShots = false;
+    testing::ShotsFolder shots{"odds"};
+    const fs::path& out = shots.path();
     Snapshot snapshot;
     HeadlessGame game;
     std::ostringstream log;

@@ -14,6 +14,7 @@
 #include "headless/headless_game.h"
 #include "platform/image.h"
 #include "platform/sprite.h"
+#include "shots_folder.h"
 #include "state/menu_script.h"
 #include "view/input_mapper.h"
 
@@ -55,22 +56,7 @@ bool isGold(const Average& a) {
 
 class PlaySession : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // WISHWELL_SHOTS_DIR keeps the screenshots for a look at the layout.
-        if (const char* keep = std::getenv("WISHWELL_SHOTS_DIR")) {
-            out = keep;
-            keepShots = true;
-        } else {
-            out = fs::temp_directory_path() / ("wishwell_play_" + std::to_string(::getpid()));
-        }
-        fs::create_directories(out);
-        game.frames(1);
-    }
-    void TearDown() override {
-        if (!keepShots) {
-            fs::remove_all(out);
-        }
-    }
+    void SetUp() override { game.frames(1); }
 
     void tap(const std::string& name) {
         SceneObject& o = game.object(name);
@@ -134,8 +120,8 @@ class PlaySession : public ::testing::Test {
 
     void waitForReveal() { game.wait(6.0); }
 
-    fs::path out;
-    bool keepShots = false;
+    testing::ShotsFolder shots{"play"};
+    const fs::path& out = shots.path();
     Snapshot snapshot;
     HeadlessGame game;
     InputMapper mapper{game.scene(), game.engine()};
