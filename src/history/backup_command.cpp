@@ -96,34 +96,6 @@ bool writeAll(FileOps& ops, int fd, const std::string& bytes) {
     return ops.fsync(fd) == 0;
 }
 
-// A new file at `path` holding `bytes`: written beside it and renamed over it, so a reader
-// sees the old file or the whole new one. Never follows a link at the temporary name.
-bool writeReplacing(FileOps& ops, const std::string& path, const std::string& bytes,
-                    std::string& error) {
-    const std::string temp = path + ".tmp";
-    ops.unlink(temp.c_str());
-    const int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = writeAll(ops, fd, bytes);
-    const int saved = errno;
-    if (ops.close(fd) != 0 || !written) {
-        error = std::strerror(written ? errno : saved);
-        ops.unlink(temp.c_str());
-        return false;
-    }
-    if (ops.rename(temp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ops.unlink(temp.c_str());
-        return false;
-    }
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    ops.syncFolder(parent.empty() ? "." : parent.c_str());
-    return true;
-}
-
 // A new file that must not replace anything: the copy of the state an import replaces.
 bool writeNew(FileOps& ops, const std::string& path, const std::string& bytes, std::string& error) {
     const int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
@@ -138,6 +110,25 @@ bool writeNew(FileOps& ops, const std::string& path, const std::string& bytes, s
         ops.unlink(path.c_str());
         return false;
     }
+    return true;
+}
+
+// A new file at `path` holding `bytes`: written beside it and renamed over it, so a reader
+// sees the old file or the whole new one. Never follows a link at the temporary name.
+bool writeReplacing(FileOps& ops, const std::string& path, const std::string& bytes,
+                    std::string& error) {
+    const std::string temp = path + ".tmp";
+    ops.unlink(temp.c_str());
+    if (!writeNew(ops, temp, bytes, error)) {
+        return false;
+    }
+    if (ops.rename(temp.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        ops.unlink(temp.c_str());
+        return false;
+    }
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    ops.syncFolder(parent.empty() ? "." : parent.c_str());
     return true;
 }
 
