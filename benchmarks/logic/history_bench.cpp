@@ -1,7 +1,7 @@
 // The pull history when full (100,000 results): a pause's save with one new result (keep
-// it, serialise, put it in the store), the same through the file store onto the disk beside
-// the disk's own floor (the same bytes written, synced and renamed by hand), the start's
-// parse, and the bytes a full history holds.
+// it, serialise, put it in the store), the same with the store file's bytes made for it, the
+// same through the file store onto the disk beside the disk's own floor (the same bytes
+// written, synced and renamed by hand), the start's parse, and the bytes a full history holds.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "history/pull_history.h"
 #include "os/file_store.h"
+#include "os/store_encoding.h"
 #include "platform/debug_log.h"
 #include "platform/key_value_store.h"
 #include "state/save_record.h"
@@ -54,6 +56,21 @@ void BM_HistorySaveFull(benchmark::State& state) {
     }
     state.counters["history_bytes"] = static_cast<double>(h.memoryBytes());
     state.counters["text_bytes"] = static_cast<double>(h.serialise().size());
+}
+
+// What the file store does at that pause besides the disk: the file's bytes made again
+// for the new history (escaped, checksummed) beside the record's, kept from the last save.
+void BM_StoreFileFull(benchmark::State& state) {
+    PullHistory h = fullHistory();
+    std::map<std::string, std::string> values{{std::string(ww::kSaveKey), std::string(2000, 'y')}};
+    ww::StoreEncoding encoding;
+    int i = static_cast<int>(PullHistory::kCapacity);
+    for (auto _ : state) {
+        h.add(resultAt(i++));
+        values[PullHistory::kStoreKey] = h.serialise();
+        encoding.changed(PullHistory::kStoreKey);
+        benchmark::DoNotOptimize(encoding.file(values).data());
+    }
 }
 
 // A folder of its own under the temporary folder, removed at the end.
@@ -148,6 +165,7 @@ void BM_HistoryRestoreFull(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HistorySaveFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreFileFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HistorySaveFullToDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineWriteSyncRename)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryRestoreFull)->Unit(benchmark::kMillisecond);
