@@ -106,7 +106,13 @@ __attribute__((target("pclmul,sse4.1"))) std::uint32_t foldCrc(const unsigned ch
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
 }
 
-const bool kCanFold = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+bool canFold() {
+    static const bool can = [] {
+        __builtin_cpu_init();  // safe however early the first CRC is taken
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    }();
+    return can;
+}
 #endif
 
 }  // namespace
@@ -116,7 +122,7 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t before) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t n = bytes.size();
 #ifdef WISHWELL_CRC_FOLD
-    if (n >= 64 && kCanFold) {
+    if (n >= 64 && canFold()) {
         const std::size_t whole = n & ~std::size_t{15};
         crc = foldCrc(p, whole, crc);
         p += whole;
