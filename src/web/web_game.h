@@ -91,6 +91,8 @@ class WebGame {
     [[nodiscard]] const WebStore& store() const { return store_; }
     [[nodiscard]] const CanvasRenderer& renderer() const { return renderer_; }
     [[nodiscard]] LocalAdService& ads() { return ads_; }
+    // The control the keys act on, or nullptr.
+    [[nodiscard]] const SceneObject* focused() const { return mapper_->focused(); }
     [[nodiscard]] std::uint64_t framesRun() const { return framesRun_; }
     [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
 

@@ -57,9 +57,15 @@ async function closeProgress(page) {
   await untilHidden(page, "Settings_Bg");
 }
 
-// The player picks `file` in the browser's own file chooser, or cancels it (no file).
-async function pickFile(page, file) {
-  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), tap(page, "PickBackupButton")]);
+// The player opens the browser's own file chooser (by a tap, or by the keys given) and
+// picks `file` there, or cancels it (no file).
+async function pickFile(page, file, keys = null) {
+  const press = async () => {
+    if (!keys) return tap(page, "PickBackupButton");
+    for (const k of keys) await key(page, k);
+  };
+  // Waited for first: the chooser opens within the tap or key.
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), press()]);
   assert.equal(chooser.isMultiple(), false);
   if (file) await chooser.accept([file]);
   else await chooser.cancel();
@@ -104,8 +110,10 @@ test("a backup downloads; a picked one restores after the current state download
     assert.notDeepEqual(later, saved);
 
     await openProgress(page);
-    // Cancelled: nothing is asked, nothing changes.
-    await pickFile(page, null);
+    // Opened by keys and cancelled: nothing is asked, nothing changes.
+    for (let i = 0; i < 12 && (await probe(page)).focus !== "PickBackupButton"; i++) await key(page, "Tab");
+    assert.equal((await probe(page)).focus, "PickBackupButton");
+    await pickFile(page, null, ["Enter"]);
     await sleep(300);
     assert.equal((await probe(page)).visible.includes("ConfirmBg"), false);
 
