@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "os/crc32.h"
-
 #include "platform/debug_log.h"
 #include "platform/store_report.h"
 
