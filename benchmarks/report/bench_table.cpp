@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
     add("record restore (parse, copy)", ns(t, "BM_RecordRestore") / 1e3, "us", 20.0, true, -1, "");
     add("history save, full (keep, serialise)", ns(t, "BM_HistorySaveFull") / 1e6, "ms", 2.0, true,
         -1, "");
-    add("history save, full, file bytes made (escape, CRC)", ns(t, "BM_StoreFileFull") / 1e6, "ms",
-        0.5, true, -1, "");
+    add("history save, full, store file made", ns(t, "BM_StoreFileFull") / 1e6, "ms", 0.5, true, -1,
+        "");
     // Against the disk's own floor: the same bytes written, synced and renamed by hand.
     const auto cpu = medians(*logic, "cpu_time");
     const double bare = ns(t, "BM_BaselineWriteSyncRename");
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
         2.0, true, bare / 1e6, "of the bare write");
     add("the same, CPU time", ns(cpu, "BM_HistorySaveFullToDisk") / 1e6, "ms", 2.0, true,
         bareCpu / 1e6, "of the bare write's CPU");
-    add("baseline: write, fsync, rename the same bytes", bare / 1e6, "ms", kNoBudget, true, -1, "");
+    add("baseline: bare write, fsync, rename", bare / 1e6, "ms", kNoBudget, true, -1, "");
     add("baseline: the same, CPU time", bareCpu / 1e6, "ms", kNoBudget, true, -1, "");
     add("history restore, full (parse, check)", ns(t, "BM_HistoryRestoreFull") / 1e6, "ms",
         kNoBudget, true, -1, "");
