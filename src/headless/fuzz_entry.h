@@ -12,6 +12,7 @@
 namespace ww {
 
 class HeadlessGame;
+class ScenePool;
 
 namespace fuzz {
 
@@ -24,9 +25,11 @@ void readStoreFile(std::string_view bytes);
 void runScript(HeadlessGame& game, std::string_view bytes);
 
 // The script target's game: every input starts from the same fresh game, whatever ran
-// before it, so a crash found after thousands of inputs replays from its own file. The
-// game of the previous input goes before the next is built, so an input leaves nothing
-// allocated behind and the leak check has nothing to look at between inputs.
+// before it, so a crash found after thousands of inputs replays from its own file. Each
+// input gets a new game (store, log, clock, random source, services) around the one scene
+// of the process, put back to the state it was built in: building it costs many times
+// what a script does. The game of the previous input goes before the next is made, so an
+// input leaves behind only what the kept scene already held.
 class ScriptFuzzer {
   public:
     ScriptFuzzer();
@@ -35,8 +38,12 @@ class ScriptFuzzer {
     void run(std::string_view bytes);
     // The game the last input ran on.
     [[nodiscard]] HeadlessGame& game() { return *game_; }
+    // The scenes built and put back so far.
+    [[nodiscard]] const ScenePool& scenes() const { return *scenes_; }
 
   private:
+    // Declared first, so it outlives the game that holds its scene.
+    std::unique_ptr<ScenePool> scenes_;
     std::unique_ptr<HeadlessGame> game_;
 };
 

@@ -28,6 +28,7 @@ namespace ww {
 class BackupFolder;
 class FileOps;
 class MenuScript;
+class ScenePool;
 
 struct HeadlessOptions {
     std::uint64_t seed = 1;
@@ -41,6 +42,9 @@ struct HeadlessOptions {
     SceneSettings settings;
     std::int64_t wallStart = 1798761600;  // the calendar at the first frame: 2027-01-01 UTC
     BackupFolder* backups = nullptr;      // the player's backup folder; none by default
+    // Where the scene comes from and goes back to at the end of a run; none: every run
+    // builds its own. Either way a run starts on a scene as freshly built.
+    ScenePool* scenes = nullptr;
 };
 
 class HeadlessGame {
@@ -62,7 +66,7 @@ class HeadlessGame {
     void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
 
     [[nodiscard]] MenuScript& menu() const { return *menu_; }
-    [[nodiscard]] Scene& scene() const { return run_->scene; }
+    [[nodiscard]] Scene& scene() const { return *run_->scene; }
     [[nodiscard]] Engine& engine() const { return run_->engine; }
     [[nodiscard]] ScriptedRandom& random() { return random_; }
     [[nodiscard]] DebugLog& log() { return log_; }
@@ -92,12 +96,14 @@ class HeadlessGame {
         LocalAdService ads;
         VirtualWallClock wallClock;
         Services services;
-        Scene scene;
+        std::unique_ptr<Scene> scene;
         Engine engine;
         long frame = 0;
     };
     void begin();
     void end();
+    // This run's scene, built or taken from the pool; sets menu_.
+    std::unique_ptr<Scene> makeScene(Services& services);
 
     HeadlessOptions options_;
     DebugLog log_;

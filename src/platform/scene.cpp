@@ -8,7 +8,7 @@
 
 namespace ww {
 
-Scene::Scene(Services& services) : services_(services) {}
+Scene::Scene(Services& services) : services_(&services) {}
 
 Scene::~Scene() = default;
 
