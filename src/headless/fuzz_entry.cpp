@@ -107,6 +107,10 @@ void runScript(HeadlessGame& game, std::string_view bytes) {
 ScriptFuzzer::ScriptFuzzer() : scenes_(std::make_unique<ScenePool>()) {}
 ScriptFuzzer::~ScriptFuzzer() = default;
 
+void ScriptFuzzer::endGame() {
+    game_.reset();
+}
+
 void ScriptFuzzer::run(std::string_view bytes) {
     game_.reset();
     HeadlessOptions options;

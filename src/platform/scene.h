@@ -80,6 +80,9 @@ class Scene {
     std::vector<VideoPlayer*> videoPlayers_;
     std::vector<Animation*> animations_;
     std::vector<std::pair<std::string, ArrayNames>> arrays_;
+    // Components attached so far: with the objects, the scene's whole shape, as objects
+    // and components are only ever added.
+    std::size_t componentCount_ = 0;
     std::uint64_t revision_ = 0;
 };
 

@@ -2,9 +2,13 @@
 // other case builds a new one.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "headless/headless_game.h"
 #include "headless/scene_pool.h"
 #include "headless/state_dump.h"
+#include "platform/slider.h"
 #include "state/menu_script.h"
 
 namespace ww {
@@ -39,27 +43,35 @@ TEST(ScenePool, AUsedSceneComesBackAsFreshlyBuilt) {
 }
 
 TEST(ScenePool, BuildsAnewWhenTheKeptSceneCannotBePutBack) {
+    // Runs that grow the scene's shape past what a checkpoint can put back.
+    const std::vector<std::function<void(Scene&)>> growths = {
+        [](Scene& scene) { scene.create("Stray"); },
+        [](Scene& scene) { scene.find("MenuMusic")->add<Slider>(); },
+        [](Scene& scene) { (void)scene.sprite("stray_sprite"); },
+    };
     ScenePool pool;
-    {
-        HeadlessGame grown(pooled(pool));
-        // An object the checkpoint does not know of: the scene's shape changed.
-        grown.scene().create("Stray");
+    for (std::size_t i = 0; i < growths.size(); ++i) {
+        {
+            HeadlessGame grown(pooled(pool));
+            growths[i](grown.scene());
+        }
+        HeadlessGame game(pooled(pool));
+        EXPECT_EQ(game.scene().find("Stray"), nullptr);
+        EXPECT_EQ(game.object("MenuMusic").get<Slider>(), nullptr);
+        EXPECT_EQ(game.scene().findSprite("stray_sprite"), nullptr);
+        EXPECT_EQ(pool.built(), i + 2) << "growth " << i;
     }
     {
         HeadlessGame game(pooled(pool));
-        EXPECT_EQ(game.scene().find("Stray"), nullptr);
-        EXPECT_EQ(pool.built(), 2U);
         // Another run while the kept scene is out gets a scene of its own.
         HeadlessGame beside(pooled(pool));
         EXPECT_NE(&beside.scene(), &game.scene());
-        EXPECT_EQ(pool.built(), 3U);
     }
     SceneSettings noHistory;
     noHistory.keepHistory = false;
     HeadlessGame other(pooled(pool, noHistory));
     EXPECT_EQ(other.scene().find("HistoryBg"), nullptr);
-    EXPECT_EQ(pool.built(), 4U);
-    EXPECT_EQ(pool.reused(), 0U);
+    EXPECT_EQ(pool.built(), growths.size() + 3);
 }
 
 }  // namespace
