@@ -68,11 +68,11 @@ int RarityWords::cellStars(std::size_t cell) const {
 void RarityWords::onFrame() {
     const int language = menu_->language;
     if (menu_->BgLoot->isVisible()) {
-        PanelWords->setText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
+        PanelWords->setConstantText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
     }
     if (menu_->GetLootBgEndx10->isShown()) {
         for (std::size_t s = 0; s < CellWords.size(); ++s) {
-            CellWords[s]->setText(rarityInWords(cellStars(s), language));
+            CellWords[s]->setConstantText(rarityInWords(cellStars(s), language));
         }
     }
 }

@@ -44,7 +44,7 @@ void PityLine::onFrame() {
 }
 
 void PityLine::write(const Reading& reading) {
-    OddsButtonText->setText(oddsWord(OddsWord::OddsButton, reading.language));
+    OddsButtonText->setConstantText(oddsWord(OddsWord::OddsButton, reading.language));
     for (const std::optional<Written>& w : written_) {
         if (w && w->reading == reading) {
             PityText->setText(w->text);
