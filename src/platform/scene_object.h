@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/component_copier.h"
 #include "platform/rect.h"
 
 namespace ww {
@@ -50,15 +53,21 @@ class SceneObject {
     T& add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component));
+        attach(std::move(component), kCopierOf<T>);
         return ref;
     }
 
-    // The first component of type T, or nullptr.
+    // The first component of type T, or nullptr. A final class is only ever itself, so
+    // its type is compared instead of walking the hierarchy: the screens look the main
+    // controller up this way every frame.
     template <class T>
     [[nodiscard]] T* get() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) {
+                    return static_cast<T*>(c.get());
+                }
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
         }
@@ -71,7 +80,8 @@ class SceneObject {
 
   private:
     friend class Scene;
-    void attach(std::unique_ptr<Component> component);
+    friend class SceneCheckpoint;
+    void attach(std::unique_ptr<Component> component, const ComponentCopier& copier);
 
     Scene& scene_;
     // The scene's count of changes to what is on screen.
