@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,9 +16,10 @@
 namespace ww {
 namespace {
 
-// The painters work in a buffer four times the size of the picture; above this many pixels
-// only one such picture is painted at a time, so two big buffers never coexist.
-constexpr long kBigPicturePixels = 512L * 512L;
+// The painters work in a buffer four times the size of what they paint: a picture above
+// this many pixels is painted in bands of about this many, several at once, so no buffer is
+// ever big and a full-screen picture is not left to one thread while the rest wait.
+constexpr long kBandPixels = 64L * 1024L;
 
 }  // namespace
 
@@ -47,6 +47,11 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
         std::string name;
         content::Picture picture;
     };
+    struct Band {
+        std::size_t job;
+        int firstRow;
+        int endRow;
+    };
     std::vector<Job> jobs;
     for (const SpriteKey& k : keys) {
         jobs.push_back({k, k.sprite->name(), {}});
@@ -56,19 +61,39 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
         return static_cast<long>(a.key.width) * a.key.height >
                static_cast<long>(b.key.width) * b.key.height;
     });
+    std::vector<Band> bands;
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        Job& job = jobs[j];
+        const long pixels = static_cast<long>(job.key.width) * job.key.height;
+        if (pixels <= kBandPixels) {
+            bands.push_back({j, 0, job.key.height});
+            continue;
+        }
+        job.picture.width = job.key.width;
+        job.picture.height = job.key.height;
+        job.picture.rgba.resize(static_cast<std::size_t>(pixels) * 4U);
+        const int rows = std::max(1, static_cast<int>(kBandPixels / job.key.width));
+        for (int y = 0; y < job.key.height; y += rows) {
+            bands.push_back({j, y, std::min(job.key.height, y + rows)});
+        }
+    }
     std::atomic<std::size_t> next{0};
-    std::mutex bigOne;
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, threads);
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::min<std::size_t>(workers, jobs.size()); ++t) {
+    for (unsigned t = 0; t < std::min<std::size_t>(workers, bands.size()); ++t) {
         pool.emplace_back([&] {
-            for (std::size_t j = next++; j < jobs.size(); j = next++) {
-                Job& job = jobs[j];
-                std::unique_lock<std::mutex> big(bigOne, std::defer_lock);
-                if (static_cast<long>(job.key.width) * job.key.height > kBigPicturePixels) {
-                    big.lock();
+            for (std::size_t b = next++; b < bands.size(); b = next++) {
+                const Band& band = bands[b];
+                Job& job = jobs[band.job];
+                if (job.picture.rgba.empty()) {
+                    job.picture = content::paintSprite(job.name, job.key.width, job.key.height);
+                    continue;
                 }
-                job.picture = content::paintSprite(job.name, job.key.width, job.key.height);
+                // Each band writes its own rows of the one picture.
+                const std::size_t offset = static_cast<std::size_t>(band.firstRow) *
+                                           static_cast<std::size_t>(job.key.width) * 4U;
+                content::paintSpriteRows(job.name, job.key.width, job.key.height, band.firstRow,
+                                         band.endRow, job.picture.rgba.data() + offset);
             }
         });
     }

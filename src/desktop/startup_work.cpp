@@ -46,13 +46,17 @@ StartupWork::StartupWork(const SessionOptions& options,
     scene_ = std::async(
         std::launch::async, [options, startedAt, firstFrame = std::move(firstFrame),
                              output = std::move(output), first = std::move(first)]() mutable {
+            // Owned here, not by the lambda that async keeps until it is itself destroyed:
+            // should this thread fail, the promise goes with it and the fonts' thread
+            // stops waiting for the list.
+            std::promise<ForTexts> forTexts = std::move(first);
             SceneSide out;
             PhaseClock clock(startedAt, out.phases);
             clock.time("session", [&] { out.session = std::make_unique<DesktopSession>(options); });
             DrawList list;
             clock.time("frame", [&] { list = firstFrame(*out.session); });
             const PixelSize size = output.get();  // throws once the window's side gave up
-            first.set_value({list, size});
+            forTexts.set_value({list, size});
             out.ahead.width = size.width;
             out.ahead.height = size.height;
             if (size.width > 0 && size.height > 0) {
