@@ -1,6 +1,7 @@
 // The page's half of the web driver: the canvas the game draws on, pointer and key input,
 // the frame loop that sleeps while nothing changes, Web Audio, the IndexedDB store, the
-// page's lifecycle (hidden, frozen, left: the game saves), links and the service worker.
+// page's lifecycle (hidden, frozen, left: the game saves), backups as downloads and picked
+// files, links and the service worker.
 "use strict";
 
 (() => {
@@ -153,6 +154,8 @@
     audioClipGain: (gain) => audio.clipGain(gain),
     audioClipStop: () => audio.clipStop(),
     storeWrite: (bytes, sequence) => storage.write(bytes, sequence),
+    offerDownload: (name, bytes) => backups.download(name, bytes),
+    pickFile: (limit) => backups.pick(limit),
     openUrl(url) {
       // Only web links leave the page, in a new tab that gets no handle on this one.
       if (/^https?:\/\//i.test(url)) window.open(url, "_blank", "noopener,noreferrer");
@@ -336,19 +339,75 @@
     },
   };
 
+  // ---- backup files -------------------------------------------------------------------
+  // A backup the game writes becomes a download under the game's own name; one to restore
+  // comes from the browser's file picker, of which only the first bytes the game asked for
+  // are read. Neither needs a button of the page: the browser allows both inside the
+  // handler of the player's tap or key, where the frame that delivers them runs.
+  const backups = {
+    input: null,
+    download(name, bytes) {
+      try {
+        const url = URL.createObjectURL(new Blob([bytes], { type: "application/json" }));
+        const a = document.createElement("a");
+        a.href = url;
+        a.download = name;
+        a.rel = "noopener";
+        a.hidden = true;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        // Some browsers read the blob only after the click has returned.
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+        return true;
+      } catch (e) {
+        console.error("wishwell: the download could not start", e);
+        return false;
+      }
+    },
+    pick(limit) {
+      if (!this.input) {
+        this.input = document.createElement("input");
+        this.input.type = "file";
+        this.input.accept = ".json,application/json";
+        this.input.hidden = true;
+        document.body.appendChild(this.input);
+      }
+      const input = this.input;
+      // A cancelled picker fires no change (or only "cancel"): nothing reaches the game.
+      input.onchange = async () => {
+        const file = input.files && input.files[0];
+        input.value = ""; // the same file picked again is a new answer
+        if (!file || !game) return;
+        let bytes = null;
+        try {
+          bytes = await file.slice(0, limit + 1).arrayBuffer();
+        } catch (e) {
+          bytes = null;
+        }
+        if (bytes === null) {
+          game._ww_backup_pick_failed();
+        } else {
+          const [ptr, n] = toHeap(bytes);
+          game._ww_backup_picked(ptr, n);
+          if (ptr) game._free(ptr);
+        }
+        wake();
+      };
+      input.click();
+    },
+  };
+
   // ---- the frame loop -----------------------------------------------------------------
   // The game answers each frame with how long the page may sleep: the next animation
   // frame while something moves, a timer until its next delayed call, or until input.
-  let framePending = false;
+  let frameRequest = 0;
   let timer = 0;
   function wake() {
-    if (!framePending && game) {
-      framePending = true;
-      requestAnimationFrame(tick);
-    }
+    if (!frameRequest && game) frameRequest = requestAnimationFrame(tick);
   }
   function tick() {
-    framePending = false;
+    frameRequest = 0;
     clearTimeout(timer);
     timer = 0;
     const began = performance.now();
@@ -357,6 +416,13 @@
     if (stats.frameTimes) stats.frameTimes.push(performance.now() - began);
     if (next === 0) wake();
     else if (next > 0) timer = setTimeout(wake, next);
+  }
+  // The frame that delivers a tap or a key, run inside its handler: what the game does for
+  // it (open the file picker, start a download) is then the player's own gesture.
+  function frameNow() {
+    if (!game) return;
+    if (frameRequest) cancelAnimationFrame(frameRequest);
+    tick();
   }
 
   function resize() {
@@ -405,6 +471,7 @@
     activePointer = null;
     pointer(2, e);
     audio.unlock();
+    frameNow();
   };
   canvas.addEventListener("pointerup", release);
   canvas.addEventListener("pointercancel", (e) => {
@@ -429,7 +496,7 @@
     e.preventDefault();
     game._ww_key(which);
     audio.unlock();
-    wake();
+    frameNow();
   });
 
   // ---- lifecycle ----------------------------------------------------------------------

@@ -25,7 +25,8 @@ HeadlessGame::Run::Run(HeadlessGame& game)
                &ads,
                game.storeReport_.get(),
                &wallClock,
-               game.options_.backups},
+               game.options_.backups,
+               game.options_.backupExchange},
       scene(services),
       engine(scene) {}
 

@@ -25,6 +25,7 @@
 
 namespace ww {
 
+class BackupExchange;
 class BackupFolder;
 class FileOps;
 class MenuScript;
@@ -41,6 +42,8 @@ struct HeadlessOptions {
     SceneSettings settings;
     std::int64_t wallStart = 1798761600;  // the calendar at the first frame: 2027-01-01 UTC
     BackupFolder* backups = nullptr;      // the player's backup folder; none by default
+    // Or the browser's way with backups: downloads and a file picker.
+    BackupExchange* backupExchange = nullptr;
 };
 
 class HeadlessGame {

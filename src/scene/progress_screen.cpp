@@ -1,5 +1,6 @@
 // The progress screen, opened from the settings: reset, clear, undo, the backup file
-// buttons and the list of backups, and the confirmation dialog over it.
+// buttons and the list of backups (or the file picker's button), and the confirmation
+// dialog over it.
 #include <functional>
 #include <string>
 
@@ -65,6 +66,11 @@ void buildProgressScreen(SceneKit& kit, MenuScript& /*menu*/) {
     progress.WriteButton = kit.scene().find("WriteBackupButton");
     progress.ListTitleText = &kit.label("BackupListTitle", &bg, {90.0F, 915.0F, 900.0F, 105.0F}, {},
                                         {30.0F, {1, 1, 1, 1}, TextAlign::Center, false, true});
+    // Where files cannot be listed (the browser), the list's place holds the file picker.
+    progress.PickText = &captioned(kit, "PickBackupButton", bg, {90.0F, 1030.0F, 900.0F, 120.0F},
+                                   [&progress] { progress.PickBackupFile(); });
+    progress.PickButton = kit.scene().find("PickBackupButton");
+    progress.PickButton->setShown(false);
     for (int i = 0; i < ProgressScript::kBackupRows; ++i) {
         const Rect r{90.0F, 1030.0F + static_cast<float>(i) * 120.0F, 900.0F, 105.0F};
         progress.BackupRowTexts.push_back(&captioned(kit, SceneKit::indexed("BackupRow", i), bg, r,

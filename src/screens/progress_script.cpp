@@ -1,10 +1,12 @@
-// Reset, clear, undo, and the backup files of the progress screen.
+// Reset, clear, undo, and the backup files of the progress screen, in a folder or handed
+// over as downloads and picked files.
 #include "screens/progress_script.h"
 
 #include <algorithm>
 
 #include "history/history_script.h"
 #include "history/utc_time.h"
+#include "platform/backup_exchange.h"
 #include "platform/backup_folder.h"
 #include "platform/key_value_store.h"
 #include "platform/scene.h"
@@ -28,6 +30,11 @@ constexpr Phrase kListTitle{"Копии в папке {}", "Backups in {}", "{} 
 constexpr Phrase kListEmpty{"Копий в папке {} пока нет", "No backups in {} yet", "{} 中还没有备份"};
 constexpr Phrase kListUnreadable{"Папку {} не удалось прочитать: {}", "{} cannot be read: {}",
                                  "无法读取 {}：{}"};
+constexpr Phrase kPick{"Восстановить из файла", "Restore from a file", "从文件恢复"};
+constexpr Phrase kDownloads{
+    "Копии сохраняются в загрузки браузера. Чтобы восстановить, выберите файл копии.",
+    "Backups go to the browser's downloads. To restore one, pick its file.",
+    "备份保存到浏览器的下载中。要恢复，请选择备份文件。"};
 constexpr Phrase kNoFolder{"Копии в файлах здесь недоступны", "Backup files are not available here",
                            "此处无法使用备份文件"};
 constexpr Phrase kPage{"{} из {}", "{} of {}", "{} / {}"};
@@ -51,12 +58,16 @@ constexpr Phrase kAskClear{
     "Clear the history?\nAll {} results and their statistics are forgotten; the game itself stays "
     "as it is.\nYou can undo it until your next pull.",
     "清除记录？\n全部 {} 个结果及其统计将被遗忘；游戏本身保持不变。\n在下一次祈愿之前可以撤销。"};
-constexpr Phrase kAskRestore{
-    "Восстановить копию от {}?\n\nСейчас: {}\n\nВ копии: {}\n\nТекущее состояние сначала будет "
-    "сохранено новой копией.",
-    "Restore the backup of {}?\n\nNow: {}\n\nIn the backup: {}\n\nThe current state is kept as a "
-    "new backup first.",
-    "恢复 {} 的备份？\n\n现在：{}\n\n备份中：{}\n\n当前状态会先保存为新的备份。"};
+constexpr Phrase kAskRestore{"Восстановить копию от {}?\n\nСейчас: {}\n\nВ копии: {}\n\n{}",
+                             "Restore the backup of {}?\n\nNow: {}\n\nIn the backup: {}\n\n{}",
+                             "恢复 {} 的备份？\n\n现在：{}\n\n备份中：{}\n\n{}"};
+// How the current state is kept before a restore: a new file in the folder, or a download.
+constexpr Phrase kKeptInFolder{"Текущее состояние сначала будет сохранено новой копией.",
+                               "The current state is kept as a new backup first.",
+                               "当前状态会先保存为新的备份。"};
+constexpr Phrase kKeptAsDownload{"Текущее состояние сначала будет скачано как новая копия.",
+                                 "The current state is downloaded as a new backup first.",
+                                 "当前状态会先作为新的备份下载。"};
 constexpr Phrase kRefused{"Этот файл нельзя восстановить: {}.\nНичего не изменилось.",
                           "This file cannot be restored: {}.\nNothing was changed.",
                           "此文件无法恢复：{}。\n没有任何改变。"};
@@ -66,6 +77,8 @@ constexpr Phrase kFigures{
     "{} 通行证，{} 次尝试，{} 次祈愿，收藏 {} 件，记录 {} 条"};
 
 constexpr Phrase kWritten{"Копия записана: {}", "Backup written: {}", "备份已写入：{}"};
+constexpr Phrase kDownloaded{"Копия отправлена в загрузки: {}", "Backup sent to your downloads: {}",
+                             "备份已发送到下载：{}"};
 constexpr Phrase kWriteFailed{"Копия не записана: {}", "The backup was not written: {}",
                               "备份未写入：{}"};
 constexpr Phrase kDoneReset{"Прогресс сброшен. Отменить можно до следующего призыва.",
@@ -79,6 +92,10 @@ constexpr Phrase kDoneUndo{"Всё возвращено как было.", "Ever
 constexpr Phrase kRestored{"Восстановлено из {}. Прежнее состояние сохранено в {}.",
                            "Restored from {}. The state it replaced is kept in {}.",
                            "已从 {} 恢复。被替换的状态保存在 {}。"};
+constexpr Phrase kRestoredPicked{
+    "Копия от {} восстановлена. Прежнее состояние отправлено в загрузки: {}.",
+    "Restored the backup of {}. The state it replaced was sent to your downloads: {}.",
+    "已恢复 {} 的备份。被替换的状态已发送到下载：{}。"};
 constexpr Phrase kKeepFailed{
     "Не восстановлено: текущее состояние не удалось сохранить ({}). Ничего не изменилось.",
     "Not restored: the current state could not be kept ({}). Nothing was changed.",
@@ -89,6 +106,11 @@ std::string figuresText(const history::Backup& b, int language) {
     return say(kFigures, language,
                {std::to_string(f.passes), std::to_string(f.attempts), std::to_string(f.pulls),
                 std::to_string(f.collection), std::to_string(f.results)});
+}
+
+// The exchange serves only where there is no folder to keep the files in.
+BackupExchange* exchangeOf(const Services& s) {
+    return s.backups == nullptr ? s.backupExchange : nullptr;
 }
 
 }  // namespace
@@ -118,6 +140,14 @@ void ProgressScript::onFrame() {
         page_ = 0;
         status_ = Status::None;
         readFolder();
+        // A file picked while the screen was away is not an answer to this visit.
+        if (BackupExchange* exchange = exchangeOf(services())) {
+            (void)exchange->takePicked();
+        }
+    } else if (BackupExchange* exchange = exchangeOf(services())) {
+        if (const auto picked = exchange->takePicked()) {
+            check(picked->bytes, picked->problem, nullptr);
+        }
     }
     writeTexts();
 }
@@ -151,9 +181,12 @@ void ProgressScript::writeTexts() {
     UndoButton->setShown(h != nullptr && h->canUndo());
 
     BackupFolder* folder = services().backups;
-    WriteButton->setShown(folder != nullptr);
+    const BackupExchange* exchange = exchangeOf(services());
+    WriteButton->setShown(folder != nullptr || exchange != nullptr);
+    PickButton->setShown(exchange != nullptr);
+    PickText->setText(say(kPick, lang));
     if (folder == nullptr) {
-        ListTitleText->setText(say(kNoFolder, lang));
+        ListTitleText->setText(say(exchange != nullptr ? kDownloads : kNoFolder, lang));
     } else if (!folderProblem_.empty()) {
         ListTitleText->setText(say(kListUnreadable, lang, {folder->place(), folderProblem_}));
     } else {
@@ -185,7 +218,8 @@ void ProgressScript::writeTexts() {
             StatusText->setText({});
             break;
         case Status::Written:
-            StatusText->setText(say(kWritten, lang, {statusA_}));
+            StatusText->setText(
+                say(exchange != nullptr ? kDownloaded : kWritten, lang, {statusA_}));
             break;
         case Status::WriteFailed:
             StatusText->setText(say(kWriteFailed, lang, {statusA_}));
@@ -200,7 +234,8 @@ void ProgressScript::writeTexts() {
             StatusText->setText(say(kDoneUndo, lang));
             break;
         case Status::Restored:
-            StatusText->setText(say(kRestored, lang, {statusA_, statusB_}));
+            StatusText->setText(
+                say(exchange != nullptr ? kRestoredPicked : kRestored, lang, {statusA_, statusB_}));
             break;
         case Status::KeepFailed:
             StatusText->setText(say(kKeepFailed, lang, {statusA_}));
@@ -237,7 +272,8 @@ void ProgressScript::UndoReset() {
 
 std::optional<std::string> ProgressScript::keep(const history::Backup& b, std::string& problem) {
     BackupFolder* folder = services().backups;
-    if (folder == nullptr) {
+    BackupExchange* exchange = exchangeOf(services());
+    if (folder == nullptr && exchange == nullptr) {
         problem = "no backup folder";
         return std::nullopt;
     }
@@ -246,7 +282,8 @@ std::optional<std::string> ProgressScript::keep(const history::Backup& b, std::s
     for (int copy = 1; copy <= 50; ++copy) {
         const std::string name = history::backupFileName(b.created, copy);
         problem.clear();
-        const BackupFolder::Written w = folder->write(name, bytes, problem);
+        const BackupFolder::Written w = folder != nullptr ? folder->write(name, bytes, problem)
+                                                          : exchange->offer(name, bytes, problem);
         if (w == BackupFolder::Written::Yes) {
             return name;
         }
@@ -260,7 +297,7 @@ std::optional<std::string> ProgressScript::keep(const history::Backup& b, std::s
 
 void ProgressScript::WriteBackup() {
     const HistoryScript* h = historyScript();
-    if (h == nullptr || services().backups == nullptr) {
+    if (h == nullptr || (services().backups == nullptr && exchangeOf(services()) == nullptr)) {
         return;
     }
     std::string problem;
@@ -284,11 +321,28 @@ void ProgressScript::AskRestore(int row) {
         return;
     }
     const history::BackupName& name = backups_[at];
-    const int lang = language();
     std::string problem;
     const auto bytes = folder->read(name.file, history::kMaxBackupSize, problem);
+    check(bytes, problem, &name);
+}
+
+void ProgressScript::PickBackupFile() {
+    // The browser shows its picker only while it handles the player's tap or key, and the
+    // page runs the frame that delivers them there and then: this is that frame.
+    if (BackupExchange* exchange = exchangeOf(services())) {
+        exchange->pick(history::kMaxBackupSize);
+    }
+}
+
+void ProgressScript::check(const std::optional<std::string>& bytes, const std::string& problem,
+                           const history::BackupName* fromFolder) {
+    const HistoryScript* h = historyScript();
+    if (h == nullptr) {
+        return;
+    }
+    const int lang = language();
     if (!bytes) {
-        open(Ask::Refused, say(kRefused, lang, {problem}));
+        open(Ask::Refused, say(kRefused, lang, {problem.empty() ? "?" : problem}));
         return;
     }
     history::BackupRead read = history::readBackup(*bytes);
@@ -297,10 +351,14 @@ void ProgressScript::AskRestore(int row) {
         return;
     }
     const history::Backup current = history::backupOf(mainCameraMenu(scene()), h->history(), now());
-    incomingName_ = name.file;
-    const std::string text = say(kAskRestore, lang,
-                                 {say(kUtc, lang, {history::utcMinutes(name.time)}),
-                                  figuresText(current, lang), figuresText(*read.backup, lang)});
+    const std::string when =
+        say(kUtc, lang,
+            {history::utcMinutes(fromFolder != nullptr ? fromFolder->time : read.backup->created)});
+    incomingName_ = fromFolder != nullptr ? fromFolder->file : when;
+    const std::string text =
+        say(kAskRestore, lang,
+            {when, figuresText(current, lang), figuresText(*read.backup, lang),
+             std::string(say(fromFolder != nullptr ? kKeptInFolder : kKeptAsDownload, lang))});
     incoming_ = std::move(read.backup);
     open(Ask::Restore, text);
 }
@@ -375,6 +433,7 @@ std::vector<Operation> ProgressScript::operations() {
         {"UndoReset", false, [this](int) { UndoReset(); }},
         {"WriteBackup", false, [this](int) { WriteBackup(); }},
         {"AskRestore", true, [this](int i) { AskRestore(i); }},
+        {"PickBackupFile", false, [this](int) { PickBackupFile(); }},
         {"Confirm", false, [this](int) { Confirm(); }},
         {"CloseConfirm", false, [this](int) { CloseConfirm(); }},
         {"TurnBackupPage", true, [this](int i) { TurnBackupPage(i); }},

@@ -3,7 +3,10 @@
 // pull; write a backup file into the player's backup folder, and restore from one of the
 // backups listed there, newest first, behind a confirmation that shows what it replaces.
 // A file that is not a good backup is refused with the checker's words and changes
-// nothing. The folder is the platform's; without one the backup part says so.
+// nothing. The folder is the platform's; where there is none but an exchange (the
+// browser), a backup is handed over as a download and one comes back from a picked file,
+// through the same check, confirmation and keeping of the current state first; with
+// neither the backup part says so.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +40,8 @@ class ProgressScript final : public Controller {
     TextLabel* UndoText = nullptr;
     SceneObject* WriteButton = nullptr;
     TextLabel* WriteText = nullptr;
+    SceneObject* PickButton = nullptr;  // restore from a picked file: only with an exchange
+    TextLabel* PickText = nullptr;
     TextLabel* StatusText = nullptr;
     TextLabel* ListTitleText = nullptr;
     std::vector<SceneObject*> BackupRows;
@@ -61,6 +66,9 @@ class ProgressScript final : public Controller {
     void WriteBackup();
     // Row `row` of the backup list on show: checks the file, then asks.
     void AskRestore(int row);
+    // Asks the player for a file to restore from; once it arrives it is checked, then asked
+    // about, as a row's file is.
+    void PickBackupFile();
     // The dialog's answers.
     void Confirm();
     void CloseConfirm();
@@ -79,6 +87,11 @@ class ProgressScript final : public Controller {
     [[nodiscard]] std::int64_t now() const;
     [[nodiscard]] int language() const;
     void readFolder();
+    // Checks the bytes of a backup (or the problem of reading them) and opens the
+    // confirmation or the refusal. A file of the folder is named by its name; a picked file
+    // (`fromFolder` null) by the moment written in it.
+    void check(const std::optional<std::string>& bytes, const std::string& problem,
+               const history::BackupName* fromFolder);
     // Writes `b` under a new name of the game's; the name, or nullopt with `problem`.
     std::optional<std::string> keep(const history::Backup& b, std::string& problem);
     void open(Ask ask, std::string text);
@@ -87,7 +100,7 @@ class ProgressScript final : public Controller {
 
     Ask ask_ = Ask::None;
     std::optional<history::Backup> incoming_;
-    std::string incomingName_;
+    std::string incomingName_;  // the file's name, or its moment when it was picked
     Status status_ = Status::None;
     std::string statusA_;
     std::string statusB_;

@@ -1,6 +1,6 @@
 // What the web driver asks of the page (src/web/host_library.js hands each call to the
-// page's host object): drawing on the canvas, sounds, storage, links and notices. All
-// coordinates are canvas pixels; colours are 0..1.
+// page's host object): drawing on the canvas, sounds, storage, backup files, links and
+// notices. All coordinates are canvas pixels; colours are 0..1.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,12 @@ void ww_host_audio_clip_stop();
 // The store file's bytes, written in one durable transaction with the previous good copy
 // kept; the page answers with ww_store_written(sequence, ok).
 void ww_host_store_write(const std::uint8_t* bytes, int length, int sequence);
+// A backup handed to the player as a download of that file name; 0 when the page could not.
+int ww_host_offer_download(const char* name, const std::uint8_t* bytes, int length);
+// Opens the browser's file picker for a backup; the page answers with ww_backup_picked (at
+// most `limit` + 1 bytes of the file) or ww_backup_pick_failed, and with nothing when the
+// player cancels.
+void ww_host_pick_file(double limit);
 // A link in a new tab, without giving it a handle on this page.
 void ww_host_open_url(const char* url);
 // A line on the browser's console.

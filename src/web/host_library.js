@@ -58,6 +58,12 @@ mergeInto(LibraryManager.library, {
   ww_host_store_write: function (ptr, length, sequence) {
     globalThis.wwHost.storeWrite(HEAPU8.slice(ptr, ptr + length), sequence);
   },
+  ww_host_offer_download: function (namePtr, ptr, length) {
+    return globalThis.wwHost.offerDownload(UTF8ToString(namePtr), HEAPU8.slice(ptr, ptr + length)) ? 1 : 0;
+  },
+  ww_host_pick_file: function (limit) {
+    globalThis.wwHost.pickFile(limit);
+  },
   ww_host_open_url: function (ptr) {
     globalThis.wwHost.openUrl(UTF8ToString(ptr));
   },

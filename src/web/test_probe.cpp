@@ -34,6 +34,8 @@ std::string probe(WebGame& game) {
         }
     }
     out["visible"] = std::move(visible);
+    const SceneObject* focused = game.focused();
+    out["focus"] = focused != nullptr ? Json(focused->name()) : Json(nullptr);
     const WebStore& s = game.store();
     out["store"] = {{"sent", s.lastSent()},
                     {"acknowledged", s.lastAcknowledged()},

@@ -35,7 +35,8 @@ WebGame::WebGame(const BootData& boot)
       urls_(log_),
       scheduler_(clock_),
       ads_(clock_, scheduler_),
-      services_{clock_, scheduler_, random_, store_, log_, urls_, runtime_, &ads_, &report_},
+      services_{clock_,   scheduler_, random_,  store_,      log_,    urls_,
+                runtime_, &ads_,      &report_, &wallClock_, nullptr, &backups_},
       scene_(services_),
       engine_(scene_),
       audio_({}) {
@@ -106,6 +107,16 @@ void WebGame::key(int which) {
     e.type = DriverEvent::Type::Key;
     e.key = kKeys[which];
     pending_.push_back(e);
+}
+
+void WebGame::backupPicked(std::string bytes) {
+    backups_.picked(std::move(bytes));
+    dirty_ = true;
+}
+
+void WebGame::backupPickFailed(std::string problem) {
+    backups_.pickFailed(std::move(problem));
+    dirty_ = true;
 }
 
 void WebGame::prefersReducedMotion(bool prefers) {

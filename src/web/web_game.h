@@ -18,9 +18,11 @@
 #include "platform/services.h"
 #include "platform/store_report.h"
 #include "platform/url_opener.h"
+#include "platform/wall_clock.h"
 #include "view/frame_pacer.h"
 #include "view/input_mapper.h"
 #include "web/canvas_renderer.h"
+#include "web/page_backup_exchange.h"
 #include "web/web_audio.h"
 #include "web/web_store.h"
 
@@ -77,6 +79,10 @@ class WebGame {
     // test that changed the scene by hand looks at.
     void redraw();
     void storeWritten(int sequence, WebStore::Written result) { store_.written(sequence, result); }
+    // The page's answer to the file picker: the file's bytes, or why they could not be read.
+    // The next frame hands them to the screen that asked.
+    void backupPicked(std::string bytes);
+    void backupPickFailed(std::string problem);
 
     [[nodiscard]] ScriptedRandom& random() { return random_; }
     [[nodiscard]] Scene& scene() { return scene_; }
@@ -85,6 +91,8 @@ class WebGame {
     [[nodiscard]] const WebStore& store() const { return store_; }
     [[nodiscard]] const CanvasRenderer& renderer() const { return renderer_; }
     [[nodiscard]] LocalAdService& ads() { return ads_; }
+    // The control the keys act on, or nullptr.
+    [[nodiscard]] const SceneObject* focused() const { return mapper_->focused(); }
     [[nodiscard]] std::uint64_t framesRun() const { return framesRun_; }
     [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
 
@@ -98,6 +106,8 @@ class WebGame {
     Clock clock_;
     Scheduler scheduler_;
     LocalAdService ads_;
+    SystemWallClock wallClock_;  // the date in backup names and history stamps
+    PageBackupExchange backups_;
     Services services_;
     Scene scene_;
     Engine engine_;

@@ -1,5 +1,5 @@
-// The functions the page calls: boot, frames, input, pause, storage answers, and for the
-// browser tests a probe of the game's state and the headless script runner.
+// The functions the page calls: boot, frames, input, pause, storage answers, picked backup
+// files, and for the browser tests a probe of the game's state and the headless script runner.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -97,6 +97,22 @@ EMSCRIPTEN_KEEPALIVE void ww_store_written(int sequence, int result) {
         game->storeWritten(sequence, result == 1   ? ww::web::WebStore::Written::Ok
                                      : result == 2 ? ww::web::WebStore::Written::QuotaExceeded
                                                    : ww::web::WebStore::Written::Failed);
+    }
+}
+
+// The file the player picked for a restore: its first bytes (the page reads no more than
+// the game asked for), or, when the browser could not read it, nothing.
+EMSCRIPTEN_KEEPALIVE void ww_backup_picked(const char* bytes, int length) {
+    if (game) {
+        game->backupPicked(bytes != nullptr && length > 0
+                               ? std::string(bytes, static_cast<std::size_t>(length))
+                               : std::string());
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void ww_backup_pick_failed() {
+    if (game) {
+        game->backupPickFailed("the browser could not read the file");
     }
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "../reliability/temp_folder.h"
-#include "escape_key.h"
 #include "headless/headless_game.h"
 #include "history/backup_file.h"
 #include "history/history_script.h"
@@ -21,6 +20,7 @@
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "platform/slider.h"
+#include "progress_fixture.h"
 #include "scene/layout.h"
 #include "state/menu_script.h"
 #include "warp/wish_table.h"
@@ -29,48 +29,6 @@ namespace ww::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ProgressScreen : public ::testing::Test {
-  protected:
-    explicit ProgressScreen(BackupFolder* folder = nullptr) : game(options(folder)) {
-        game.frames(2);
-        game.menu().SetLanguage(2);
-        game.frames(1);
-    }
-    static HeadlessOptions options(BackupFolder* folder) {
-        HeadlessOptions o;
-        o.backups = folder;
-        return o;
-    }
-
-    void pulls(int wish, int count) {
-        for (int i = 0; i < count; ++i) {
-            MenuScript& m = game.menu();
-            m.countBillets = std::max(m.countBillets, 100);
-            m.Summon(wishRow(wish).singleStep());
-            game.frames(1);
-            m.CloseOneSummon();
-            game.frames(1);
-        }
-    }
-    // A player's tap on the middle of the control: whatever is on top there takes it.
-    void tap(const std::string& name) {
-        const Rect r = game.object(name).rect();
-        EXPECT_EQ(game.engine().tapAt(r.x + r.w / 2, r.y + r.h / 2), &game.object(name))
-            << name << " did not take the tap";
-        game.frames(1);
-    }
-    void escape() { pressEscape(game); }
-    void open() {
-        tap("SettingsButton");
-        tap("ProgressButton");
-    }
-    const HistoryScript& history() { return *game.object("History").get<HistoryScript>(); }
-    std::string text(const std::string& name) { return game.object(name).get<TextLabel>()->text(); }
-    bool shown(const std::string& name) { return game.object(name).isVisible(); }
-
-    HeadlessGame game;
-};
 
 TEST_F(ProgressScreen, ResetAndClearAskFirstInADialogThatTakesEveryTapAndUndoUntilTheNextPull) {
     pulls(2, 5);
