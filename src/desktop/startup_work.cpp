@@ -36,68 +36,61 @@ class PhaseClock {
 
 StartupWork::StartupWork(const SessionOptions& options,
                          std::chrono::steady_clock::time_point startedAt, FirstFrame firstFrame)
-    : startedAt_(startedAt) {
-    std::promise<ForTexts> first;
-    std::future<ForTexts> firstReady = first.get_future();
-    std::future<PixelSize> output = output_.get_future();
-    // The scene's side: the store restored, the scene built and started, then (once the
-    // window's size is known) the first frame's pictures. Nothing else touches the session
-    // until finish() hands it over.
-    scene_ = std::async(
-        std::launch::async, [options, startedAt, firstFrame = std::move(firstFrame),
-                             output = std::move(output), first = std::move(first)]() mutable {
-            // Owned here, not by the lambda that async keeps until it is itself destroyed:
-            // should this thread fail, the promise goes with it and the fonts' thread
-            // stops waiting for the list.
-            std::promise<ForTexts> forTexts = std::move(first);
-            SceneSide out;
-            PhaseClock clock(startedAt, out.phases);
-            clock.time("session", [&] { out.session = std::make_unique<DesktopSession>(options); });
-            DrawList list;
-            clock.time("frame", [&] { list = firstFrame(*out.session); });
-            const PixelSize size = output.get();  // throws once the window's side gave up
-            forTexts.set_value({list, size});
-            out.ahead.width = size.width;
-            out.ahead.height = size.height;
-            if (size.width > 0 && size.height > 0) {
-                clock.time("pictures", [&] { Renderer::paintAhead(out.ahead, list, kPainters); });
-            }
-            return out;
-        });
+    : startedAt_(startedAt), options_(options), firstFrame_(std::move(firstFrame)) {
     // The fonts' side: fontconfig's look-up and the faces, then the first frame's texts.
     // Only this thread uses the fonts (and FreeType) until finish() hands them over.
-    fonts_ =
-        std::async(std::launch::async, [startedAt, firstReady = std::move(firstReady)]() mutable {
-            FontSide out;
-            PhaseClock clock(startedAt, out.phases);
-            clock.time("fonts", [&] { out.fonts = std::make_unique<FontChain>(); });
-            const ForTexts f = firstReady.get();
-            Renderer::Ahead ahead;
-            ahead.width = f.output.width;
-            ahead.height = f.output.height;
-            if (f.output.width > 0 && f.output.height > 0) {
-                clock.time("texts", [&] { Renderer::rasteriseAhead(ahead, f.list, *out.fonts); });
-            }
-            out.texts = std::move(ahead.texts);
-            return out;
-        });
+    fonts_ = std::async(std::launch::async, [startedAt, list = forTexts_.get_future()]() mutable {
+        FontSide out;
+        PhaseClock clock(startedAt, out.phases);
+        clock.time("fonts", [&] { out.fonts = std::make_unique<FontChain>(); });
+        const ForTexts f = list.get();  // throws if the scene's side failed or never began
+        Renderer::Ahead ahead;
+        ahead.width = f.output.width;
+        ahead.height = f.output.height;
+        if (f.output.width > 0 && f.output.height > 0) {
+            clock.time("texts", [&] { Renderer::rasteriseAhead(ahead, f.list, *out.fonts); });
+        }
+        out.texts = std::move(ahead.texts);
+        return out;
+    });
 }
 
 StartupWork::~StartupWork() {
-    if (!outputSet_) {
-        output_ = std::promise<PixelSize>();  // abandons the old one: its waiter throws
-    }
+    // Abandons the list the fonts' thread may still wait for, if the scene's side never
+    // took it over (the window's side failed first); the futures then wait for both ends.
+    forTexts_ = std::promise<ForTexts>();
 }
 
 void StartupWork::paintFor(PixelSize output) {
-    if (!outputSet_) {
-        outputSet_ = true;
-        output_.set_value(output);
+    if (scene_.valid()) {
+        return;
     }
+    // The scene's side: the store restored, the scene built and started, its first frame's
+    // logic run, then that frame's pictures painted. Nothing else touches the session until
+    // finish() hands it over.
+    scene_ = std::async(std::launch::async, [this, output,
+                                             forTexts = std::move(forTexts_)]() mutable {
+        // Owned here, not by the lambda that async keeps until it is itself destroyed:
+        // should this thread fail, the promise goes with it and the fonts' thread stops
+        // waiting for the list.
+        std::promise<ForTexts> texts = std::move(forTexts);
+        SceneSide out;
+        PhaseClock clock(startedAt_, out.phases);
+        clock.time("session", [&] { out.session = std::make_unique<DesktopSession>(options_); });
+        DrawList list;
+        clock.time("frame", [&] { list = firstFrame_(*out.session); });
+        texts.set_value({list, output});
+        out.ahead.width = output.width;
+        out.ahead.height = output.height;
+        if (output.width > 0 && output.height > 0) {
+            clock.time("pictures", [&] { Renderer::paintAhead(out.ahead, list, kPainters); });
+        }
+        return out;
+    });
 }
 
 StartupWork::Ready StartupWork::finish() {
-    paintFor({});  // never told: nothing will be painted for an output of no size
+    paintFor({});  // never told: the session is built, nothing is painted ahead
     SceneSide scene = scene_.get();
     FontSide fonts = fonts_.get();
     Ready ready;

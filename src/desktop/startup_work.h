@@ -39,17 +39,19 @@ class StartupWork {
     // gives the list that frame draws.
     using FirstFrame = std::function<DrawList(DesktopSession&)>;
 
-    // Starts the fonts' thread and the session's thread at once. SDL_ttf must be up and
-    // SdlSystem made (it fills SDL's lazily made tables before any thread uses a surface).
+    // Starts the fonts' thread at once. SDL_ttf must be up and SdlSystem made (it fills
+    // SDL's lazily made tables before any thread uses a surface).
     StartupWork(const SessionOptions& options, std::chrono::steady_clock::time_point startedAt,
                 FirstFrame firstFrame);
     StartupWork(const StartupWork&) = delete;
     StartupWork& operator=(const StartupWork&) = delete;
-    // Waits for the threads; a painting still waiting for its size gives up.
+    // Waits for the threads; texts still waiting for a scene that never began give up.
     ~StartupWork();
 
-    // The size the renderer's output will have: the first frame is painted for it once the
-    // scene is built. A different size in the end only wastes that painting.
+    // Starts the session's thread (once SDL's video is up: a game that cannot show a window
+    // never touches the store), with the size the renderer's output will have: the first
+    // frame is painted for it once the scene is built. Another size in the end only wastes
+    // that painting. `firstFrame` runs on that thread.
     void paintFor(PixelSize output);
     // Waits for all of it and hands it over; rethrows what failed on a thread (the session's
     // failure before the fonts').
@@ -72,8 +74,9 @@ class StartupWork {
     };
 
     std::chrono::steady_clock::time_point startedAt_;
-    std::promise<PixelSize> output_;
-    bool outputSet_ = false;
+    SessionOptions options_;
+    FirstFrame firstFrame_;
+    std::promise<ForTexts> forTexts_;
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;
 };

@@ -1,12 +1,15 @@
 // The start-up's own work done on its threads while the window opens changes nothing on
 // screen: the first frame drawn from what was painted ahead is, pixel for pixel, the first
 // frame drawn without it, for a returning player's store; painted for another size it is
-// left unused; and a start-up whose window never opened still ends.
+// left unused; and a start-up whose video never started ends and leaves the store alone.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../reliability/temp_folder.h"
@@ -106,16 +109,34 @@ TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
     EXPECT_TRUE(elsewhere.pixels.rgba == without.pixels.rgba);
 }
 
-TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEnds) {
-    // The window failed before its size was known: the threads give up, nothing waits.
-    FirstFrameRunner frame;
+TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {
+    const auto listing = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder_.path())) {
+            files[e.path().filename().string()] = testing::readBytes(e.path());
+        }
+        return files;
+    };
+    const auto before = listing();
+    ASSERT_FALSE(before.empty());
     {
+        // SDL's video failed: no size was ever given, the fonts' thread gives up, and the
+        // session (and with it the store) was never opened.
+        FirstFrameRunner frame;
         StartupWork work(options_, std::chrono::steady_clock::now(),
                          [&](DesktopSession& s) { return frame.run(s); });
     }
-    // The store is still the player's, whole.
-    DesktopSession after(options_);
-    EXPECT_EQ(after.menu().language, 2);
+    EXPECT_EQ(listing(), before);
+
+    // A new player's folder is not even made.
+    SessionOptions fresh = options_;
+    fresh.dataDir = folder_ / "not-yet";
+    {
+        FirstFrameRunner frame;
+        StartupWork work(fresh, std::chrono::steady_clock::now(),
+                         [&](DesktopSession& s) { return frame.run(s); });
+    }
+    EXPECT_FALSE(std::filesystem::exists(*fresh.dataDir));
 }
 
 }  // namespace
