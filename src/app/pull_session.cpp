@@ -29,11 +29,10 @@ HeadlessOptions headlessOptions(const SimulateOptions& options) {
     return h;
 }
 
+// Anything but a four- or five-star line counts as three stars, as the panel shows it.
 int starsOf(std::string_view line) {
-    if (line == kFiveStars) {
-        return 5;
-    }
-    return line == kFourStars ? 4 : 3;
+    const int stars = starsOfLine(line);
+    return stars == 0 ? 3 : stars;
 }
 
 }  // namespace

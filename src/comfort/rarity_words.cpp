@@ -17,15 +17,6 @@ constexpr std::array<comfort::Words, 3> kRarity{{
     {"Пять звёзд", "Five stars", "五星"},
 }};
 
-int starsOfLine(std::string_view line) {
-    for (int stars = 3; stars <= 5; ++stars) {
-        if (line == starLine(stars)) {
-            return stars;
-        }
-    }
-    return 0;
-}
-
 // Which entry of the frame sprites the cell's frame is, or -1.
 int frameIndex(const Image& frame, const std::vector<Sprite*>& frames) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -68,11 +59,11 @@ int RarityWords::cellStars(std::size_t cell) const {
 void RarityWords::onFrame() {
     const int language = menu_->language;
     if (menu_->BgLoot->isVisible()) {
-        PanelWords->setText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
+        PanelWords->setConstantText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
     }
     if (menu_->GetLootBgEndx10->isShown()) {
         for (std::size_t s = 0; s < CellWords.size(); ++s) {
-            CellWords[s]->setText(rarityInWords(cellStars(s), language));
+            CellWords[s]->setConstantText(rarityInWords(cellStars(s), language));
         }
     }
 }

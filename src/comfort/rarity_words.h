@@ -33,7 +33,8 @@ class RarityWords final : public Controller {
 };
 
 // "Five stars" and the like in the language (1 Russian, 2 English, 3 Chinese; English
-// otherwise) for 3, 4 or 5 stars; empty for any other count.
+// otherwise) for 3, 4 or 5 stars; empty for any other count. A constant of the word table,
+// so a label keeps it as the view it is.
 [[nodiscard]] std::string_view rarityInWords(int stars, int language);
 
 }  // namespace ww

@@ -118,19 +118,30 @@ constexpr std::array<Names, 8> kWishTitles{{
     {"Песнь для комет", "A Song for the Comets", "致彗星之歌"},
 }};
 
-std::string_view pick(const Names& n, int language) {
+// The faults are thrown out of line: every result's name comes through here, and the
+// look-up itself is a few loads.
+[[noreturn, gnu::cold, gnu::noinline]] void throwBadLanguage(int language) {
+    throw std::out_of_range("language must be 1..3, got " + std::to_string(language));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void throwBadIndex(const char* what, int index) {
+    throw std::out_of_range(std::string(what) + " index out of range: " + std::to_string(index));
+}
+
+inline std::string_view pick(const Names& n, int language) {
     switch (language) {
         case 1: return n.ru;
         case 2: return n.en;
         case 3: return n.zh;
-        default: throw std::out_of_range("language must be 1..3, got " + std::to_string(language));
+        default: throwBadLanguage(language);
     }
 }
 
 template <std::size_t N>
-std::string_view lookup(const std::array<Names, N>& table, int index, int language, const char* what) {
-    if (index < 1 || index > static_cast<int>(N))
-        throw std::out_of_range(std::string(what) + " index out of range: " + std::to_string(index));
+inline std::string_view lookup(const std::array<Names, N>& table, int index, int language,
+                               const char* what) {
+    if (index < 1 || index > static_cast<int>(N)) [[unlikely]]
+        throwBadIndex(what, index);
     return pick(table[static_cast<std::size_t>(index - 1)], language);
 }
 

@@ -35,6 +35,31 @@ constexpr std::array<CountLabels, 5> kCountLabels{{
     {&MenuScript::CountCards_5Star, 10},
 }};
 
+static_assert([] {
+    std::size_t items = 0;
+    for (const CountLabels& group : kCountLabels) {
+        items += group.items;
+    }
+    return items;
+}() == kCounters.size());
+
+// Each counter's label: its group's array and the entry in it, so the frame's comparison
+// runs down the counters alone and reaches a label only for a count that moved.
+struct CountLabel {
+    std::vector<TextLabel*> MenuScript::*labels;
+    std::size_t entry;
+};
+constexpr std::array<CountLabel, kCounters.size()> kCountLabelOf = [] {
+    std::array<CountLabel, kCounters.size()> of{};
+    std::size_t counter = 0;
+    for (const CountLabels& group : kCountLabels) {
+        for (std::size_t k = 0; k < group.items; ++k, ++counter) {
+            of[counter] = {group.labels, k};
+        }
+    }
+    return of;
+}();
+
 constexpr int kKittenReward = 40;
 
 }  // namespace
@@ -80,15 +105,14 @@ void MenuScript::writeCountLabels() {
         }
         return;
     }
-    std::size_t counter = 0;
-    for (const CountLabels& group : kCountLabels) {
-        for (std::size_t k = 0; k < group.items; ++k, ++counter) {
-            const int value = this->*kCounters[counter];
-            if (value != countsShown_[counter]) {
-                // The count moved, so the label's text is not read back first.
-                detail::setNumber(*(this->*group.labels).at(k), "x", value, {});
-                countsShown_[counter] = value;
-            }
+    int* shown = countsShown_.data();
+    for (std::size_t counter = 0; counter < kCounters.size(); ++counter) {
+        const int value = this->*kCounters[counter];
+        if (value != shown[counter]) {
+            // The count moved, so the label's text is not read back first.
+            const CountLabel& label = kCountLabelOf[counter];
+            detail::setNumber(*(this->*label.labels).at(label.entry), "x", value, {});
+            shown[counter] = value;
         }
     }
 }

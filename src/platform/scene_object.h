@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,11 +56,17 @@ class SceneObject {
         return ref;
     }
 
-    // The first component of type T, or nullptr.
+    // The first component of type T, or nullptr. A final class is only ever itself, so
+    // its type is compared instead of walking the hierarchy: the screens look the main
+    // controller up this way every frame.
     template <class T>
     [[nodiscard]] T* get() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) {
+                    return static_cast<T*>(c.get());
+                }
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
         }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/same_text.h"
+
 namespace ww {
 
 inline constexpr std::string_view kThreeStars = "\u2726\u2726\u2726";
@@ -22,6 +24,17 @@ inline constexpr std::string_view kFiveStars = "\u2726\u2726\u2726\u2726\u2726";
         default:
             return {};
     }
+}
+
+// The stars a line shows: 3, 4 or 5, or 0 for any other text. Every result's line is read
+// back by the grid and the words beside it, so the lines are told apart without a call.
+[[nodiscard]] inline int starsOfLine(std::string_view line) {
+    for (int stars = 3; stars <= 5; ++stars) {
+        if (sameText(line, starLine(stars))) {
+            return stars;
+        }
+    }
+    return 0;
 }
 
 }  // namespace ww

@@ -17,7 +17,7 @@ void MenuScript::WriteThisCard(int i) {
     const auto s = static_cast<std::size_t>(summonTenIndex);
     SceneObject* card = LootBookObjxten.at(s);
     SceneObject* hero = LootHeroObjxten.at(s);
-    const std::string_view stars = StarsLoot->view();
+    const int stars = starsOfLine(StarsLoot->view());
     // A save reading ahead fills no cell: the reveal does when it gets there.
     if (lookingAhead_) {
         return;
@@ -29,12 +29,8 @@ void MenuScript::WriteThisCard(int i) {
         Image* path = LootBookTen_Stihiya_Image.at(s);
         card->setShown(true);
         hero->setShown(false);
-        if (stars == kThreeStars) {
-            frame->setSprite(LootBookObjxten_Sprites.at(0));
-        } else if (stars == kFourStars) {
-            frame->setSprite(LootBookObjxten_Sprites.at(1));
-        } else if (stars == kFiveStars) {
-            frame->setSprite(LootBookObjxten_Sprites.at(2));
+        if (stars != 0) {
+            frame->setSprite(LootBookObjxten_Sprites.at(static_cast<std::size_t>(stars - 3)));
         }
         picture->setSprite(LootBook->sprite());
         path->setSprite(ImageLootStihiya->sprite());
@@ -49,13 +45,13 @@ void MenuScript::WriteThisCard(int i) {
     SceneObject* back5 = Back_Bg_5_Star.at(s);
     card->setShown(false);
     hero->setShown(true);
-    if (stars == kFourStars) {
+    if (stars == 4) {
         frame->setSprite(LootHeroObjxten_Sprites.at(0));
         starLabel->setConstantText(kFourStars);
         back4->setShown(true);
         back5->setShown(false);
     }
-    if (stars == kFiveStars) {
+    if (stars == 5) {
         frame->setSprite(LootHeroObjxten_Sprites.at(1));
         starLabel->setConstantText(kFiveStars);
         back4->setShown(false);

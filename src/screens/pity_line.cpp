@@ -28,10 +28,13 @@ void PityLine::onFrame() {
         return;
     }
     PityPanel->setShown(true);
+    // The pull counter tells only on the wish with the guarantee; elsewhere it moves with
+    // every pull and the words stay.
+    const WishRow& row = wishRow(wish);
     const Reading reading{.wish = wish,
                           .state = {.garantFiveStar = menu.garantFiveStar,
                                     .garantFoStar = menu.garantFoStar,
-                                    .wishPulls = menu.*wishRow(wish).pulls},
+                                    .wishPulls = row.fiveStarGuarantee ? menu.*row.pulls : 0},
                           .language = menu.language};
     if (shown_ == reading) {
         return;
@@ -41,11 +44,23 @@ void PityLine::onFrame() {
 }
 
 void PityLine::write(const Reading& reading) {
+    OddsButtonText->setConstantText(oddsWord(OddsWord::OddsButton, reading.language));
+    for (const std::optional<Written>& w : written_) {
+        if (w && w->reading == reading) {
+            PityText->setText(w->text);
+            return;
+        }
+    }
+    std::optional<Written>& slot = written_[nextSlot_];
+    nextSlot_ = (nextSlot_ + 1) % kRemembered;
+    slot = Written{.reading = reading, .text = words(reading)};
+    PityText->setText(slot->text);
+}
+
+std::string PityLine::words(const Reading& reading) {
     const int lang = reading.language;
-    OddsButtonText->setText(oddsWord(OddsWord::OddsButton, lang));
     if (!odds::unsupportedReason(reading.state).empty()) {
-        PityText->setText(oddsWord(OddsWord::NotModelled, lang));
-        return;
+        return std::string(oddsWord(OddsWord::NotModelled, lang));
     }
     const odds::PityOutlook outlook = odds::pityOutlook(reading.wish, reading.state);
     constexpr int kDecimals = 1;  // the chances move in tenths of a per cent
@@ -63,7 +78,7 @@ void PityLine::write(const Reading& reading) {
                     : fillIn(oddsWord(OddsWord::GuaranteeIn, lang),
                              {std::to_string(*outlook.tenPullsToGuarantee)});
     }
-    PityText->setText(text);
+    return text;
 }
 
 }  // namespace ww

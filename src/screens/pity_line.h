@@ -4,7 +4,10 @@
 // it finds on "Main Camera" every frame.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "odds/pity_state.h"
@@ -36,8 +39,20 @@ class PityLine final : public Controller {
         bool operator==(const Reading&) const = default;
     };
     void write(const Reading& reading);
+    // The words for a reading, worked out from the odds (no scene involved).
+    [[nodiscard]] static std::string words(const Reading& reading);
 
     std::optional<Reading> shown_;
+    // The last few readings written and their words: pulls move the pity back and forth
+    // between a few states (a ten-pull to the cap, a five-star back to rest), and working
+    // the odds and the per cent figures out again each time is most of a frame.
+    struct Written {
+        Reading reading;
+        std::string text;
+    };
+    static constexpr std::size_t kRemembered = 4;
+    std::array<std::optional<Written>, kRemembered> written_;
+    std::size_t nextSlot_ = 0;
 };
 
 }  // namespace ww

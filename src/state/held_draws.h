@@ -29,7 +29,12 @@ class HeldDraws {
         cursor_ = 0;
     }
     void endLookAhead() { ahead_ = false; }
-    void clear() { held_.clear(); }
+    // Every pull's close asks; nearly always nothing is held.
+    void clear() {
+        if (!held_.empty()) {
+            held_.clear();
+        }
+    }
     [[nodiscard]] std::size_t held() const { return held_.size(); }
 
   private:

@@ -18,6 +18,11 @@ namespace {
 constexpr int kLastStep = 15;
 constexpr double kMenuHideDelay = 0.8;
 
+// Apart from the test, so a pull whose log nobody reads does not pay for building a line.
+[[gnu::cold, gnu::noinline]] void writeLine(DebugLog& log, std::string_view prefix, int number) {
+    log.write(std::string(prefix) + std::to_string(number));
+}
+
 }  // namespace
 
 int MenuScript::rollBetween(int first, int last) {
@@ -27,8 +32,8 @@ int MenuScript::rollBetween(int first, int last) {
 void MenuScript::writeDrawLog(std::string_view prefix, int number) {
     DebugLog& log = services().log;
     // A draw read ahead is logged when the reveal shows it.
-    if (log.wanted() && !lookingAhead_) {
-        log.write(std::string(prefix) + std::to_string(number));
+    if (log.wanted() && !lookingAhead_) [[unlikely]] {
+        writeLine(log, prefix, number);
     }
 }
 

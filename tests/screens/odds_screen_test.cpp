@@ -170,6 +170,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, PityLineCases, ::testing::ValuesIn(kLineCases),
                              return std::string(info.param.name);
                          });
 
+// One game through every case twice, in turn: the line keeps the words of the last few
+// readings, and they must answer only for the reading they were worked out for (the same
+// pity on another wish, in another language or with another counter on wish 1).
+TEST_F(OddsFixture, TheLineIsRightWhenThePityComesBack) {
+    for (int round = 0; round < 2; ++round) {
+        for (const LineCase& c : kLineCases) {
+            SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+            if (menu().language == 0) {
+                chooseLanguage(c.language);
+            } else {
+                menu().SetLanguage(c.language);
+            }
+            pickWish(c.wish);
+            setPity(c.five);
+            if (c.four != 0) {
+                menu().garantFoStar = c.four;
+            }
+            menu().*wishRow(c.wish).pulls = c.wishPulls;
+            frame();
+            EXPECT_EQ(text("PityText"), c.text);
+        }
+    }
+}
+
 // The outlook's count of ten-pulls against the game itself: ten-pulls that roll no
 // five-star, until the guarantee brings one.
 TEST_F(OddsFixture, TheGuaranteeComesWithTheTenPullTheLineNames) {
