@@ -7,6 +7,7 @@
 #include <string>
 
 #include "headless/headless_game.h"
+#include "headless/scene_pool.h"
 #include "headless/script_runner.h"
 #include "os/file_store.h"
 #include "state/save_record.h"
@@ -103,12 +104,18 @@ void runScript(HeadlessGame& game, std::string_view bytes) {
     game.random().clearQueue();
 }
 
-ScriptFuzzer::ScriptFuzzer() = default;
+ScriptFuzzer::ScriptFuzzer() : scenes_(std::make_unique<ScenePool>()) {}
 ScriptFuzzer::~ScriptFuzzer() = default;
+
+void ScriptFuzzer::endGame() {
+    game_.reset();
+}
 
 void ScriptFuzzer::run(std::string_view bytes) {
     game_.reset();
-    game_ = std::make_unique<HeadlessGame>();
+    HeadlessOptions options;
+    options.scenes = scenes_.get();
+    game_ = std::make_unique<HeadlessGame>(std::move(options));
     runScript(*game_, bytes);
 }
 

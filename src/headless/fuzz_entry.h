@@ -12,6 +12,7 @@
 namespace ww {
 
 class HeadlessGame;
+class ScenePool;
 
 namespace fuzz {
 
@@ -24,19 +25,28 @@ void readStoreFile(std::string_view bytes);
 void runScript(HeadlessGame& game, std::string_view bytes);
 
 // The script target's game: every input starts from the same fresh game, whatever ran
-// before it, so a crash found after thousands of inputs replays from its own file. The
-// game of the previous input goes before the next is built, so an input leaves nothing
-// allocated behind and the leak check has nothing to look at between inputs.
+// before it, so a crash found after thousands of inputs replays from its own file. Each
+// input gets a new game (store, log, clock, random source, services) around the one scene
+// of the process, put back to the state it was built in: building it costs many times
+// what a script does.
 class ScriptFuzzer {
   public:
     ScriptFuzzer();
     ~ScriptFuzzer();
     // Runs the bytes as a script on a fresh game.
     void run(std::string_view bytes);
-    // The game the last input ran on.
+    // The game the last input ran on, until endGame().
     [[nodiscard]] HeadlessGame& game() { return *game_; }
+    // Drops that game, handing its scene back. The target calls it at the end of each
+    // input, so that an input frees what it allocated and the fuzzer's leak check, which
+    // runs whenever an input leaves more allocated than it found, stays quiet.
+    void endGame();
+    // The scenes built and put back so far.
+    [[nodiscard]] const ScenePool& scenes() const { return *scenes_; }
 
   private:
+    // Declared first, so it outlives the game that holds its scene.
+    std::unique_ptr<ScenePool> scenes_;
     std::unique_ptr<HeadlessGame> game_;
 };
 

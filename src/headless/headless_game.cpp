@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "headless/scene_pool.h"
 #include "os/store_setup.h"
 #include "scene/scene_builder.h"
 #include "screens/store_notice.h"
@@ -27,8 +28,19 @@ HeadlessGame::Run::Run(HeadlessGame& game)
                &wallClock,
                game.options_.backups,
                game.options_.backupExchange},
-      scene(services),
-      engine(scene) {}
+      scene(game.makeScene(services)),
+      engine(*scene) {}
+
+std::unique_ptr<Scene> HeadlessGame::makeScene(Services& services) {
+    if (options_.scenes != nullptr) {
+        ScenePool::Taken taken = options_.scenes->take(services, options_.settings);
+        menu_ = taken.menu;
+        return std::move(taken.scene);
+    }
+    auto scene = std::make_unique<Scene>(services);
+    menu_ = buildScene(*scene, options_.settings).menu;
+    return scene;
+}
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
     : options_(std::move(options)),
@@ -60,8 +72,7 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::begin() {
     run_ = std::make_unique<Run>(*this);
-    menu_ = buildScene(run_->scene, options_.settings).menu;
-    run_->ads.attach(run_->scene);
+    run_->ads.attach(*run_->scene);
     run_->engine.start();
 }
 
@@ -71,6 +82,9 @@ void HeadlessGame::end() {
         run_->ads.detach();
         adsMode_ = run_->ads.mode();
         wallStart_ = run_->wallClock.unixSeconds() + 1;
+        if (options_.scenes != nullptr) {
+            options_.scenes->giveBack(std::move(run_->scene));
+        }
         run_.reset();
         menu_ = nullptr;
     }
@@ -103,7 +117,7 @@ void HeadlessGame::restart() {
 }
 
 SceneObject& HeadlessGame::object(std::string_view name) const {
-    SceneObject* o = run_->scene.find(name);
+    SceneObject* o = run_->scene->find(name);
     if (o == nullptr) {
         throw std::invalid_argument("no scene object named '" + std::string(name) + "'");
     }

@@ -29,6 +29,7 @@ class BackupExchange;
 class BackupFolder;
 class FileOps;
 class MenuScript;
+class ScenePool;
 
 struct HeadlessOptions {
     std::uint64_t seed = 1;
@@ -44,6 +45,9 @@ struct HeadlessOptions {
     BackupFolder* backups = nullptr;      // the player's backup folder; none by default
     // Or the browser's way with backups: downloads and a file picker.
     BackupExchange* backupExchange = nullptr;
+    // Where the scene comes from and goes back to at the end of a run; none: every run
+    // builds its own. Either way a run starts on a scene as freshly built.
+    ScenePool* scenes = nullptr;
 };
 
 class HeadlessGame {
@@ -65,7 +69,7 @@ class HeadlessGame {
     void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
 
     [[nodiscard]] MenuScript& menu() const { return *menu_; }
-    [[nodiscard]] Scene& scene() const { return run_->scene; }
+    [[nodiscard]] Scene& scene() const { return *run_->scene; }
     [[nodiscard]] Engine& engine() const { return run_->engine; }
     [[nodiscard]] ScriptedRandom& random() { return random_; }
     [[nodiscard]] DebugLog& log() { return log_; }
@@ -95,12 +99,14 @@ class HeadlessGame {
         LocalAdService ads;
         VirtualWallClock wallClock;
         Services services;
-        Scene scene;
+        std::unique_ptr<Scene> scene;
         Engine engine;
         long frame = 0;
     };
     void begin();
     void end();
+    // This run's scene, built or taken from the pool; sets menu_.
+    std::unique_ptr<Scene> makeScene(Services& services);
 
     HeadlessOptions options_;
     DebugLog log_;

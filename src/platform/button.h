@@ -17,6 +17,26 @@ class Button : public Component {
   public:
     using BindingId = std::uint64_t;
 
+    Button() = default;
+    ~Button() override = default;
+    // Copies record and put back the bindings themselves, never the lists a click in
+    // progress keeps alive (there is none while a scene is checkpointed or restored).
+    Button(const Button& other)
+        : Component(other),
+          bindings_(std::make_unique<std::vector<Binding>>(*other.bindings_)),
+          nextId_(other.nextId_),
+          interactable_(other.interactable_) {}
+    Button& operator=(const Button& other) {
+        // A binding never changes once added, so the same ids are the same bindings and
+        // the usual case (nothing added or removed) copies no function.
+        if (!sameIds(*bindings_, *other.bindings_)) {
+            writableBindings() = *other.bindings_;
+        }
+        nextId_ = other.nextId_;
+        interactable_ = other.interactable_;
+        return *this;
+    }
+
     [[nodiscard]] bool interactable() const { return interactable_; }
     void setInteractable(bool value) {
         if (value != interactable_) {
@@ -76,6 +96,17 @@ class Button : public Component {
         }
     };
     // The list to change: a running click may be reading the current one, so it is copied.
+    static bool sameIds(const std::vector<Binding>& a, const std::vector<Binding>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].id != b[i].id) {
+                return false;
+            }
+        }
+        return true;
+    }
     std::vector<Binding>& writableBindings() {
         if (clicking_ > 0) {
             auto copy = std::make_unique<std::vector<Binding>>(*bindings_);

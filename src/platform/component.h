@@ -8,17 +8,22 @@
 namespace ww {
 
 class SceneObject;
+struct ComponentCopier;
 
 class Component {
   public:
     Component() = default;
-    Component(const Component&) = delete;
-    Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     [[nodiscard]] SceneObject& owner() const { return *owner_; }
 
   protected:
+    // A copy is a record of a component's state, attached to nothing, and assigning one
+    // puts that state back without moving the component: a used scene is returned to a
+    // checkpoint this way (platform/scene_checkpoint.h).
+    Component(const Component&) {}
+    Component& operator=(const Component&) { return *this; }
+
     // Call after a write that changed what is on screen (a write of the same value is
     // no change).
     // Inline, and straight to the scene's counter: a pull makes a dozen of these.
@@ -30,7 +35,10 @@ class Component {
 
   private:
     friend class SceneObject;
+    friend class SceneCheckpoint;
     SceneObject* owner_ = nullptr;
+    // How this component's type is copied, set when it is attached.
+    const ComponentCopier* copier_ = nullptr;
     // The revision counter of the owner's scene, set when the component is attached.
     std::uint64_t* sceneRevision_ = nullptr;
 };

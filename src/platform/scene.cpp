@@ -8,7 +8,7 @@
 
 namespace ww {
 
-Scene::Scene(Services& services) : services_(services) {}
+Scene::Scene(Services& services) : services_(&services) {}
 
 Scene::~Scene() = default;
 
@@ -58,6 +58,7 @@ void Scene::registerArray(std::string fieldName, ArrayNames names) {
 }
 
 void Scene::registerComponent(Component& component) {
+    ++componentCount_;
     if (auto* c = dynamic_cast<Controller*>(&component)) {
         controllers_.push_back(c);
     } else if (auto* v = dynamic_cast<VideoPlayer*>(&component)) {

@@ -30,7 +30,9 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    [[nodiscard]] Services& services() const { return services_; }
+    [[nodiscard]] Services& services() const { return *services_; }
+    // A scene kept for another run (see SceneCheckpoint) moves to that run's services.
+    void rebind(Services& services) { services_ = &services; }
 
     // Names are unique in the scene; a duplicate is a wiring fault and throws.
     SceneObject& create(std::string name, SceneObject* parent = nullptr);
@@ -63,9 +65,10 @@ class Scene {
 
   private:
     friend class SceneObject;
+    friend class SceneCheckpoint;
     void registerComponent(Component& component);
 
-    Services& services_;
+    Services* services_;
     std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> objects_;
     std::vector<SceneObject*> roots_;
@@ -77,6 +80,9 @@ class Scene {
     std::vector<VideoPlayer*> videoPlayers_;
     std::vector<Animation*> animations_;
     std::vector<std::pair<std::string, ArrayNames>> arrays_;
+    // Components attached so far: with the objects, the scene's whole shape, as objects
+    // and components are only ever added.
+    std::size_t componentCount_ = 0;
     std::uint64_t revision_ = 0;
 };
 

@@ -30,8 +30,9 @@ void SceneObject::setBlocksInput(bool blocks) {
     blocksInput_ = blocks;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component) {
+void SceneObject::attach(std::unique_ptr<Component> component, const ComponentCopier& copier) {
     component->owner_ = this;
+    component->copier_ = &copier;
     component->sceneRevision_ = &scene_.revision_;
     Component& ref = *component;
     components_.push_back(std::move(component));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/component_copier.h"
 #include "platform/rect.h"
 
 namespace ww {
@@ -52,7 +53,7 @@ class SceneObject {
     T& add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component));
+        attach(std::move(component), kCopierOf<T>);
         return ref;
     }
 
@@ -79,7 +80,8 @@ class SceneObject {
 
   private:
     friend class Scene;
-    void attach(std::unique_ptr<Component> component);
+    friend class SceneCheckpoint;
+    void attach(std::unique_ptr<Component> component, const ComponentCopier& copier);
 
     Scene& scene_;
     // The scene's count of changes to what is on screen.

@@ -21,6 +21,8 @@ struct SceneSettings {
     // What the game adds for the player's comfort (the settings of their own, the mark of
     // the wish on show, rarity in words); off only to show that the game plays the same.
     bool comfort = true;
+
+    bool operator==(const SceneSettings&) const = default;
 };
 
 }  // namespace ww

@@ -121,9 +121,10 @@ TEST(ClipFrames, TheFrameShownIsTheClipsOwnAtTheSizeShown) {
         SCOPED_TRACE(frame);
         player.setFrame(frame);
         // A frame the worker has not finished yet leaves the one before it on screen for a
-        // moment (an ordinary frame's time).
+        // moment (an ordinary frame's time). The bound is only there so a worker that never
+        // finishes fails the test instead of hanging it: a loaded machine can take seconds.
         window.render(game.scene());
-        for (int wait = 0; window.stats().clipFramesPainted == 0 && wait < 100; ++wait) {
+        for (int wait = 0; window.stats().clipFramesPainted == 0 && wait < 3000; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             window.render(game.scene());
         }

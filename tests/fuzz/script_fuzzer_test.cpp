@@ -7,6 +7,7 @@
 
 #include "headless/fuzz_entry.h"
 #include "headless/headless_game.h"
+#include "headless/scene_pool.h"
 #include "headless/state_dump.h"
 #include "state/save_record.h"
 
@@ -47,6 +48,12 @@ TEST(ScriptFuzzer, AnInputAfterAnyOtherGivesWhatItGivesFirst) {
     // The inputs do leave different games behind, so the comparison above can fail.
     EXPECT_NE(first[0], first[4]);
     EXPECT_NE(first[1], first[4]);
+    // And every game after the first ran on the one scene put back, not on a new one:
+    // one build, then a reuse for each further input and for each restart (input 1).
+    const std::size_t runs = 2 * inputs.size() * inputs.size();
+    const std::size_t restarts = 2 * inputs.size();
+    EXPECT_EQ(fuzzer.scenes().built(), 1U);
+    EXPECT_EQ(fuzzer.scenes().reused(), runs + restarts - 1);
 }
 
 }  // namespace

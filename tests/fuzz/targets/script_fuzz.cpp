@@ -9,5 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The fuzzer's process owns this one; it lives as long as the process.
     static ww::fuzz::ScriptFuzzer fuzzer;
     fuzzer.run(std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzzer.endGame();
     return 0;
 }
