@@ -202,7 +202,17 @@ int main(int argc, char** argv) {
     add("simulate: peak RSS, 1e5 ten-pulls", rssShort, "MB", kNoBudget, true, -1, "");
     add("simulate: peak RSS, 1e7 ten-pulls", rssLong, "MB", rssShort < 0 ? -2.0 : rssShort + 1.0,
         true, rssShort, "of 1e5 ten-pulls");
-    add("start-up to first frame", p.value("startup_ms", -1.0), "ms", 100.0, true, -1, "");
+    // The game's first frame against a bare SDL program's opening the same window, started
+    // side by side: what is left over is the game's own work that did not overlap.
+    auto startup = [&](const char* display, const std::string& key, double times) {
+        const double bare = p.value(key + "_bare_ms", -1.0);
+        add(std::string("start-up to first frame, ") + display, p.value(key + "_ms", -1.0), "ms",
+            bare > 0 ? bare * times : -2.0, true, bare, "of a bare SDL window");
+        add(std::string("bare SDL window, ") + display + " (baseline)", bare, "ms", kNoBudget, true,
+            -1, "");
+    };
+    startup("dummy driver", "startup_dummy", 4.0);
+    startup("Xvfb", "startup_xvfb", 1.2);
     add("peak RSS, session visiting every screen", p.value("session_rss_mb", -1.0), "MB", 60.0,
         true, -1, "");
     const double idle = p.value("idle_cpu_percent", -1.0);
