@@ -64,6 +64,7 @@ class Renderer {
     [[nodiscard]] float outputScale() const;
     [[nodiscard]] std::size_t cachedTexts() const { return texts_.size(); }
     [[nodiscard]] std::size_t spriteBytes() const { return spriteBytes_; }
+    [[nodiscard]] std::size_t textBytes() const { return textBytes_; }
     // How many threads paint the pictures a new screen needs (2 unless told). With 2 or more,
     // a playing clip is painted at the size it is shown, its next frame ahead on a worker.
     // With 1, everything is painted one after the other on the drawing thread, so only one
@@ -137,7 +138,9 @@ class Renderer {
 
     // The sprite painted at `key`'s size.
     SpriteEntry* spriteFor(const SpriteKey& key);
+    using TextMap = std::unordered_map<std::string, TextEntry>;
     TextEntry* textFor(const DrawItem& item, float scale);
+    [[nodiscard]] static std::size_t textureBytes(const TextEntry& e);
     // A text's cache key, and the text rasterised for its box at that scale.
     [[nodiscard]] static std::string textKey(const DrawItem& item, float scale);
     [[nodiscard]] static RasterText rasterise(FontChain& fonts, const DrawItem& item, float scale);
@@ -165,6 +168,7 @@ class Renderer {
     // cached yet (a first frame or a new screen needs many at once).
     void prepaint(const DrawList& list, std::size_t first);
     void forget(SpriteMap::iterator it);
+    TextMap::iterator forgetText(TextMap::iterator it);
     void drawPicture(const DrawItem& item);
     void drawClip(const DrawItem& item);
     void drawSlider(const DrawItem& item);
@@ -188,7 +192,8 @@ class Renderer {
     std::vector<SpriteKey> picturesAhead_;  // which of prepainted_ were painted ahead
     std::unordered_map<std::string, RasterText> textsAhead_;  // for the next frame only
     std::size_t spriteBytes_ = 0;
-    std::unordered_map<std::string, TextEntry> texts_;
+    TextMap texts_;
+    std::size_t textBytes_ = 0;  // of the textures in texts_
     std::unordered_map<std::string, ClipEntry> clips_;
     SDL_Texture* knob_ = nullptr;
     std::uint64_t frame_ = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/clips.h"
 #include "content/picture.h"
@@ -24,6 +25,10 @@ constexpr std::size_t kSpriteBudgetBytes = 8U * 1024U * 1024U;
 // Texts unused for this many frames go once the cache holds more than kTextKeep.
 constexpr std::size_t kTextKeep = 400;
 constexpr std::uint64_t kTextIdleFrames = 120;
+// Texts off screen also go, longest unused first, once their textures pass this many bytes:
+// a page of statistics weighs as much as a few hundred captions, so a count alone lets a
+// walk through the history and statistics pages pile up megabytes nobody is looking at.
+constexpr std::size_t kTextBudgetBytes = 4U * 1024U * 1024U;
 // Clip frames are painted at a quarter of the reference size and scaled up: the clips are
 // soft light shows, and a quarter keeps a frame well inside the frame time.
 constexpr int kClipWidth = 270;
@@ -100,6 +105,18 @@ void Renderer::forget(SpriteMap::iterator it) {
     sprites_.erase(it);
 }
 
+std::size_t Renderer::textureBytes(const TextEntry& e) {
+    return e.texture == nullptr
+               ? 0U
+               : static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4U;
+}
+
+Renderer::TextMap::iterator Renderer::forgetText(TextMap::iterator it) {
+    textBytes_ -= textureBytes(it->second);
+    SDL_DestroyTexture(it->second.texture);
+    return texts_.erase(it);
+}
+
 Renderer::TextEntry* Renderer::textFor(const DrawItem& item, float scale) {
     const std::string key = textKey(item, scale);
     auto it = texts_.find(key);
@@ -126,6 +143,7 @@ Renderer::TextEntry* Renderer::textFor(const DrawItem& item, float scale) {
             e.w = raster.surface->w;
             e.h = raster.surface->h;
         }
+        textBytes_ += textureBytes(e);
         it = texts_.emplace(key, e).first;
     }
     it->second.lastUsed = frame_;
@@ -183,11 +201,24 @@ void Renderer::trimCaches() {
     if (texts_.size() > kTextKeep) {
         for (auto it = texts_.begin(); it != texts_.end();) {
             if (it->second.lastUsed + kTextIdleFrames < frame_) {
-                SDL_DestroyTexture(it->second.texture);
-                it = texts_.erase(it);
+                it = forgetText(it);
             } else {
                 ++it;
             }
+        }
+    }
+    if (textBytes_ > kTextBudgetBytes) {
+        std::vector<TextMap::iterator> idle;
+        for (auto it = texts_.begin(); it != texts_.end(); ++it) {
+            if (it->second.lastUsed < frame_) {
+                idle.push_back(it);
+            }
+        }
+        std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
+            return a->second.lastUsed < b->second.lastUsed;
+        });
+        for (auto it = idle.begin(); it != idle.end() && textBytes_ > kTextBudgetBytes; ++it) {
+            forgetText(*it);
         }
     }
     while (spriteBytes_ > kSpriteBudgetBytes) {

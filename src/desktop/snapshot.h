@@ -51,6 +51,7 @@ class Snapshot {
     // As Renderer::takeAhead: the next frame draws what was painted ahead for it.
     void takeAhead(Renderer::Ahead&& ahead) { renderer_->takeAhead(std::move(ahead)); }
     [[nodiscard]] const RenderStats& stats() const { return renderer_->stats(); }
+    [[nodiscard]] std::size_t cachedTextBytes() const { return renderer_->textBytes(); }
     [[nodiscard]] FontChain& fonts() { return *fonts_; }
     [[nodiscard]] long framesRendered() const { return frames_; }
 

@@ -2,6 +2,9 @@
 // tints that really clamp, and pictures where the scene puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "../reliability/temp_folder.h"
 #include "desktop/snapshot.h"
 #include "headless/headless_game.h"
@@ -39,6 +42,29 @@ TEST_F(Rendering, AnUnchangedLabelIsNeverRasterisedAgain) {
     game.object("FirstLaunchEnCaption").get<TextLabel>()->setText("English!");
     snapshot.render(game.scene());
     EXPECT_EQ(snapshot.stats().textsRasterised, 1);
+}
+
+// Texts off screen are kept by weight as well as by number: a big box of text that changes
+// every frame (a page of statistics turned page after page) leaves a few megabytes behind,
+// not every page it ever showed.
+TEST_F(Rendering, TextsOffScreenAreDroppedOnceTheyWeighTooMuch) {
+    game.frames(2);
+    SceneObject& label = game.object("FirstLaunchEnCaption");
+    label.setRect({0.0F, 200.0F, 1080.0F, 900.0F});
+    std::size_t heaviest = 0;
+    for (int page = 0; page < 40; ++page) {
+        std::string text;
+        for (int line = 0; line < 12; ++line) {
+            text += "Page " + std::to_string(page) + ", line " + std::to_string(line) + "\n";
+        }
+        label.get<TextLabel>()->setText(text);
+        snapshot.render(game.scene());
+        heaviest = std::max(heaviest, snapshot.cachedTextBytes());
+    }
+    // Forty pages of this size weigh far more than the budget; what is kept stays near it
+    // (the budget plus the page on screen).
+    EXPECT_LT(heaviest, std::size_t{6} * 1024U * 1024U);
+    EXPECT_GT(heaviest, std::size_t{1} * 1024U * 1024U) << "the pages were not drawn big";
 }
 
 TEST_F(Rendering, FramesAreTheReferenceSizeAndNotBlank) {
