@@ -64,7 +64,8 @@ class SceneObject {
     [[nodiscard]] T* get() const {
         for (const auto& c : components_) {
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) {
+                const Component& held = *c;  // named, so typeid reads it without a warning
+                if (typeid(held) == typeid(T)) {
                     return static_cast<T*>(c.get());
                 }
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
