@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string_view>
 
 namespace ww {
 
 class HeadlessGame;
 class ScenePool;
+class ScriptRunner;
 
 namespace fuzz {
 
@@ -20,20 +22,18 @@ namespace fuzz {
 void restoreRecord(std::string_view bytes);
 // Reads the bytes as a store file, then as the body of a file with an intact header.
 void readStoreFile(std::string_view bytes);
-// Runs the bytes as a script on `game`, line by line, as the script runner does; long
-// waits are cut short so that one input stays quick.
-void runScript(HeadlessGame& game, std::string_view bytes);
-
 // The script target's game: every input starts from the same fresh game, whatever ran
 // before it, so a crash found after thousands of inputs replays from its own file. Each
 // input gets a new game (store, log, clock, random source, services) around the one scene
 // of the process, put back to the state it was built in: building it costs many times
-// what a script does.
+// what a script does. The script runner is the process's one too: it holds no state of
+// a game but which game it plays.
 class ScriptFuzzer {
   public:
     ScriptFuzzer();
     ~ScriptFuzzer();
-    // Runs the bytes as a script on a fresh game.
+    // Runs the bytes as a script on a fresh game, line by line, as the script runner
+    // does; long waits are cut short so that one input stays quick.
     void run(std::string_view bytes);
     // The game the last input ran on, until endGame().
     [[nodiscard]] HeadlessGame& game() { return *game_; }
@@ -45,9 +45,14 @@ class ScriptFuzzer {
     [[nodiscard]] const ScenePool& scenes() const { return *scenes_; }
 
   private:
+    void installCommands();
+
     // Declared first, so it outlives the game that holds its scene.
     std::unique_ptr<ScenePool> scenes_;
     std::unique_ptr<HeadlessGame> game_;
+    // What a script prints; nothing reads it.
+    std::ostringstream out_;
+    std::unique_ptr<ScriptRunner> runner_;  // made with the first game
 };
 
 }  // namespace fuzz
