@@ -93,16 +93,22 @@ void ScriptFuzzer::installCommands() {
 }
 
 void ScriptFuzzer::run(std::string_view bytes) {
+    startGame();
+    play(bytes);
+}
+
+void ScriptFuzzer::startGame() {
     game_.reset();
     HeadlessOptions options;
     options.scenes = scenes_.get();
-    game_ = std::make_unique<HeadlessGame>(std::move(options));
+    game_.emplace(std::move(options));
     if (runner_ == nullptr) {
         runner_ = std::make_unique<ScriptRunner>(*game_, out_);
         installCommands();
-    } else {
-        runner_->setGame(*game_);
     }
+}
+
+void ScriptFuzzer::play(std::string_view bytes) {
     int lines = 0;
     std::size_t start = 0;
     while (start <= bytes.size() && lines < kMaxLines) {

@@ -1,4 +1,3 @@
-// The script runner: the commands a headless script plays the game with.
 #include "headless/script_runner.h"
 
 #include <charconv>
@@ -98,7 +97,7 @@ bool parseBool(std::string_view word) {
     throw ScriptError("not true or false: '" + std::string(word) + "'");
 }
 
-ScriptRunner::ScriptRunner(HeadlessGame& game, std::ostream& out) : game_(&game), out_(out) {
+ScriptRunner::ScriptRunner(HeadlessGame& game, std::ostream& out) : game_(game), out_(out) {
     installCommands();
 }
 
@@ -135,9 +134,9 @@ void ScriptRunner::execute(std::string_view line) {
     }
     it->second(splitWords(words), rest);
 
-    if (const auto& fault = game_->random().fault()) {
+    if (const auto& fault = game_.random().fault()) {
         const std::string message = *fault;
-        game_->random().clearFault();
+        game_.random().clearFault();
         throw ScriptError(message);
     }
 }
@@ -159,18 +158,16 @@ int ScriptRunner::run(std::istream& in, std::string_view sourceName, std::ostrea
 
 void ScriptRunner::installCommands() {
     using Args = std::vector<std::string>;
-    addCommand("frames", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    HeadlessGame& game = game_;
+    addCommand("frames", [&game](const Args& args, std::string_view) {
         expectArgs(args, 1, 1, "frames N");
         game.frames(parseCount(args[0]));
     });
-    addCommand("wait", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("wait", [&game](const Args& args, std::string_view) {
         expectArgs(args, 1, 1, "wait SECONDS");
         game.wait(parseSeconds(args[0]));
     });
-    addCommand("call", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("call", [&game](const Args& args, std::string_view) {
         expectArgs(args, 1, 2, "call [CLASS.]OPERATION [INT]");
         std::string_view target = args[0];
         std::string_view className = "MenuScript";
@@ -204,16 +201,14 @@ void ScriptRunner::installCommands() {
         throw ScriptError(std::string(className) + " has no operation '" + std::string(target) +
                           "'");
     });
-    addCommand("click", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("click", [&game](const Args& args, std::string_view) {
         expectArgs(args, 1, 1, "click NAME");
         const ClickResult result = game.click(args[0]);
         if (result != ClickResult::Clicked) {
             throw ScriptError("cannot click " + args[0] + ": it " + std::string(describe(result)));
         }
     });
-    addCommand("set", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("set", [&game](const Args& args, std::string_view) {
         expectArgs(args, 2, 2, "set FIELD VALUE");
         for (const auto& field : MenuScript::stateFields()) {
             if (field.name != args[0]) {
@@ -239,18 +234,15 @@ void ScriptRunner::installCommands() {
         }
         throw ScriptError("MenuScript has no field '" + args[0] + "'");
     });
-    addCommand("show", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("show", [&game](const Args& args, std::string_view) {
         expectArgs(args, 1, 1, "show NAME");
         game.object(args[0]).setShown(true);
     });
-    addCommand("hide", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("hide", [&game](const Args& args, std::string_view) {
         expectArgs(args, 1, 1, "hide NAME");
         game.object(args[0]).setShown(false);
     });
-    addCommand("slide", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("slide", [&game](const Args& args, std::string_view) {
         expectArgs(args, 2, 2, "slide NAME VALUE");
         auto* slider = game.object(args[0]).get<Slider>();
         if (slider == nullptr) {
@@ -258,8 +250,7 @@ void ScriptRunner::installCommands() {
         }
         slider->setValue(parseFloat(args[1]));
     });
-    addCommand("rolls", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("rolls", [&game](const Args& args, std::string_view) {
         if (args.empty()) {
             throw ScriptError("usage: rolls V...");
         }
@@ -267,8 +258,7 @@ void ScriptRunner::installCommands() {
             game.random().queue(parseInt(word));
         }
     });
-    addCommand("store", [this](const Args& args, std::string_view rest) {
-        HeadlessGame& game = *game_;
+    addCommand("store", [&game](const Args& args, std::string_view rest) {
         if (args.empty()) {
             throw ScriptError("usage: store KEY TEXT");
         }
@@ -282,19 +272,17 @@ void ScriptRunner::installCommands() {
         const std::string_view text = afterKey.empty() ? afterKey : afterKey.substr(1);
         game.store().setString(args[0], std::string(text));
     });
-    addCommand("pause", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("pause", [&game](const Args& args, std::string_view) {
         expectArgs(args, 0, 0, "pause");
         game.pause();
     });
-    addCommand("restart", [this](const Args& args, std::string_view) {
-        HeadlessGame& game = *game_;
+    addCommand("restart", [&game](const Args& args, std::string_view) {
         expectArgs(args, 0, 0, "restart");
         game.restart();
     });
     addCommand("dump", [this](const Args& args, std::string_view) {
         expectArgs(args, 0, 0, "dump");
-        out_ << dumpState(*game_) << '\n';
+        out_ << dumpState(game_) << '\n';
         out_.flush();
     });
 }

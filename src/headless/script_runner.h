@@ -39,14 +39,10 @@ class ScriptRunner {
     // More commands, for parts of the game that bring their own (the ad service).
     void addCommand(std::string name, Handler handler);
 
-    // The built-in commands play `game` from now on; one runner can serve game after game
-    // (the fuzzer's), since setting it up costs more than a short script.
-    void setGame(HeadlessGame& game) { game_ = &game; }
-
   private:
     void installCommands();
 
-    HeadlessGame* game_;
+    HeadlessGame& game_;
     std::ostream& out_;
     std::map<std::string, Handler, std::less<>> commands_;
 };
