@@ -18,14 +18,15 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Median nanoseconds per iteration of each benchmark (or its only run).
-std::map<std::string, double> medians(const Json& results) {
+// Median nanoseconds per iteration of each benchmark (or its only run), of wall-clock time
+// ("real_time") or of the process's CPU time ("cpu_time").
+std::map<std::string, double> medians(const Json& results, const char* field = "real_time") {
     std::map<std::string, double> out;
     for (const auto& b : results.value("benchmarks", Json::array())) {
         const std::string name = b.value("run_name", b.value("name", ""));
         const std::string aggregate = b.value("aggregate_name", "");
         if (aggregate == "median" || (aggregate.empty() && !out.contains(name))) {
-            const Json& time = b.contains("real_time") ? b["real_time"] : Json();
+            const Json& time = b.contains(field) ? b[field] : Json();
             double t = time.is_number() ? time.get<double>() : 0.0;
             const std::string unit = b.value("time_unit", "ns");
             if (unit == "us") {
@@ -150,8 +151,18 @@ int main(int argc, char** argv) {
     add("record restore (parse, copy)", ns(t, "BM_RecordRestore") / 1e3, "us", 20.0, true, -1, "");
     add("history save, full (keep, serialise)", ns(t, "BM_HistorySaveFull") / 1e6, "ms", 2.0, true,
         -1, "");
+    add("history save, full, store file made", ns(t, "BM_StoreFileFull") / 1e6, "ms", 0.5, true, -1,
+        "");
+    // Against the disk's own floor: the same bytes written, synced and renamed by hand.
+    const auto cpu = medians(*logic, "cpu_time");
+    const double bare = ns(t, "BM_BaselineWriteSyncRename");
+    const double bareCpu = ns(cpu, "BM_BaselineWriteSyncRename");
     add("history and record save, full, to disk", ns(t, "BM_HistorySaveFullToDisk") / 1e6, "ms",
-        kNoBudget, true, -1, "");
+        2.0, true, bare / 1e6, "of the bare write");
+    add("the same, CPU time", ns(cpu, "BM_HistorySaveFullToDisk") / 1e6, "ms", 2.0, true,
+        bareCpu / 1e6, "of the bare write's CPU");
+    add("baseline: bare write, fsync, rename", bare / 1e6, "ms", kNoBudget, true, -1, "");
+    add("baseline: the same, CPU time", bareCpu / 1e6, "ms", kNoBudget, true, -1, "");
     add("history restore, full (parse, check)", ns(t, "BM_HistoryRestoreFull") / 1e6, "ms",
         kNoBudget, true, -1, "");
     add("history memory, full (100,000 results)",
@@ -191,7 +202,17 @@ int main(int argc, char** argv) {
     add("simulate: peak RSS, 1e5 ten-pulls", rssShort, "MB", kNoBudget, true, -1, "");
     add("simulate: peak RSS, 1e7 ten-pulls", rssLong, "MB", rssShort < 0 ? -2.0 : rssShort + 1.0,
         true, rssShort, "of 1e5 ten-pulls");
-    add("start-up to first frame", p.value("startup_ms", -1.0), "ms", 100.0, true, -1, "");
+    // The game's first frame against a bare SDL program's opening the same window, started
+    // side by side: what is left over is the game's own work that did not overlap.
+    auto startup = [&](const char* display, const std::string& key, double times) {
+        const double bare = p.value(key + "_bare_ms", -1.0);
+        add(std::string("start-up to first frame, ") + display, p.value(key + "_ms", -1.0), "ms",
+            bare > 0 ? bare * times : -2.0, true, bare, "of a bare SDL window");
+        add(std::string("bare SDL window, ") + display + " (baseline)", bare, "ms", kNoBudget, true,
+            -1, "");
+    };
+    startup("dummy driver", "startup_dummy", 4.0);
+    startup("Xvfb", "startup_xvfb", 1.2);
     add("peak RSS, session visiting every screen", p.value("session_rss_mb", -1.0), "MB", 60.0,
         true, -1, "");
     const double idle = p.value("idle_cpu_percent", -1.0);

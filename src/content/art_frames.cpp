@@ -187,7 +187,7 @@ void drawFrame(Canvas& c, const Place& pl, float w, float h, int stars, bool arc
 void drawGlow(Canvas& c, int kind) {
     const float cx = static_cast<float>(c.width()) / 2, cy = static_cast<float>(c.height()) / 2;
     const float r = std::min(cx, cy);
-    for (int y = 0; y < c.height(); ++y) {
+    for (int y = c.firstRow(); y < c.endRow(); ++y) {
         float* p = c.row(y);
         for (int x = 0; x < c.width(); ++x, p += 4) {
             const float dx = (static_cast<float>(x) + 0.5f - cx) / r,

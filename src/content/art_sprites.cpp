@@ -73,7 +73,7 @@ Parsed parse(std::string_view name) {
 
 // Opaque white, for bars and rings that take their colour from the image's tint.
 void drawSolid(Canvas& c) {
-    for (int y = 0; y < c.height(); ++y) {
+    for (int y = c.firstRow(); y < c.endRow(); ++y) {
         float* p = c.row(y);
         for (int x = 0; x < c.width(); ++x, p += 4) Canvas::put<Blend::Over>(p, Color{1, 1, 1, 1}, 1);
     }
@@ -148,11 +148,9 @@ Size preferredSize(std::string_view spriteName) {
     return {64, 64};
 }
 
-Picture paintSprite(std::string_view spriteName, int width, int height) {
-    if (width < 1 || height < 1) throw std::invalid_argument("sprite size must be positive");
-    const Parsed p = parse(spriteName);
-    if (p.kind == Kind::Unknown) return checker(width, height);
-    Canvas c(width, height);
+namespace {
+
+void paintOn(Canvas& c, const Parsed& p) {
     switch (p.kind) {
         case Kind::Card: drawCard(c, fitPlace(c, 1, 1.5f), p.a, p.n); break;
         case Kind::Hero: drawHeroBust(c, fitPlace(c, 1, 1.5f), p.n, false); break;
@@ -179,7 +177,34 @@ Picture paintSprite(std::string_view spriteName, int width, int height) {
         case Kind::Solid: drawSolid(c); break;
         case Kind::Unknown: break;
     }
+}
+
+}  // namespace
+
+Picture paintSprite(std::string_view spriteName, int width, int height) {
+    if (width < 1 || height < 1) throw std::invalid_argument("sprite size must be positive");
+    const Parsed p = parse(spriteName);
+    if (p.kind == Kind::Unknown) return checker(width, height);
+    Canvas c(width, height);
+    paintOn(c, p);
     return c.toPicture();
+}
+
+void paintSpriteRows(std::string_view spriteName, int width, int height, int firstRow, int endRow,
+                     std::uint8_t* rgba) {
+    if (width < 1 || height < 1) throw std::invalid_argument("sprite size must be positive");
+    if (firstRow < 0 || endRow > height || firstRow >= endRow) throw std::invalid_argument("no such rows");
+    const Parsed p = parse(spriteName);
+    if (p.kind == Kind::Unknown) {
+        const Picture whole = checker(width, height);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        std::copy(whole.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(firstRow)),
+                  whole.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(endRow)), rgba);
+        return;
+    }
+    Canvas c(width, height, firstRow, endRow);
+    paintOn(c, p);
+    c.toRgba(rgba);
 }
 
 }  // namespace ww::content

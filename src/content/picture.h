@@ -23,6 +23,12 @@ struct Size {
 // is obvious on screen. Throws std::invalid_argument if width or height < 1.
 Picture paintSprite(std::string_view spriteName, int width, int height);
 
+// Paints only rows [firstRow, endRow) of that picture into `rgba` (width * 4 bytes a row):
+// the same bytes as those rows of paintSprite's, so several threads can share a big one.
+// Throws std::invalid_argument for a bad size or rows outside 0..height.
+void paintSpriteRows(std::string_view spriteName, int width, int height, int firstRow, int endRow,
+                     std::uint8_t* rgba);
+
 // The natural resolution to paint a sprite at (64x64 for an unknown name, the
 // size the checker is meant to be seen at).
 Size preferredSize(std::string_view spriteName);

@@ -1,6 +1,8 @@
 // raster.cpp — the out-of-line parts of the drawing kit.
 #include "content/raster.h"
 
+#include <algorithm>
+
 namespace ww::content::raster {
 
 Color hsv(float hueDegrees, float s, float v, float a) {
@@ -24,24 +26,34 @@ std::uint64_t hashName(std::string_view name) {
     return Rng(h).next();
 }
 
-Canvas::Canvas(int width, int height)
-    : w_(width), h_(height), px_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0.0f) {}
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
+
+Canvas::Canvas(int width, int height, int firstRow, int endRow)
+    : w_(width),
+      h_(height),
+      top_(std::clamp(firstRow, 0, height)),
+      bottom_(std::clamp(endRow, top_, height)),
+      px_(static_cast<std::size_t>(width) * static_cast<std::size_t>(bottom_ - top_) * 4, 0.0f) {}
 
 Picture Canvas::toPicture() const {
     Picture pic;
     pic.width = w_;
-    pic.height = h_;
+    pic.height = bottom_ - top_;
     pic.rgba.resize(px_.size());
+    toRgba(pic.rgba.data());
+    return pic;
+}
+
+void Canvas::toRgba(std::uint8_t* out) const {
     const auto to8 = [](float x) { return static_cast<std::uint8_t>(clamp01(x) * 255.0f + 0.5f); };
     for (std::size_t i = 0; i < px_.size(); i += 4) {
         const float a = clamp01(px_[i + 3]);
         const float inv = a > 1e-6f ? 1.0f / a : 0.0f;
-        pic.rgba[i] = to8(px_[i] * inv);
-        pic.rgba[i + 1] = to8(px_[i + 1] * inv);
-        pic.rgba[i + 2] = to8(px_[i + 2] * inv);
-        pic.rgba[i + 3] = to8(a);
+        out[i] = to8(px_[i] * inv);
+        out[i + 1] = to8(px_[i + 1] * inv);
+        out[i + 2] = to8(px_[i + 2] * inv);
+        out[i + 3] = to8(a);
     }
-    return pic;
 }
 
 void glow(Canvas& c, const Place& pl, float cu, float cv, float radius, Color col) {

@@ -98,9 +98,18 @@ enum class Blend { Over, Add };
 class Canvas {
 public:
     Canvas(int width, int height);
+    // Only rows [firstRow, endRow) of a width x height picture. Every drawing call works
+    // pixel by pixel from the pixel's own position, so a band painted alone holds the same
+    // values as those rows of the whole picture: a big picture is painted in bands at once.
+    Canvas(int width, int height, int firstRow, int endRow);
     int width() const { return w_; }
     int height() const { return h_; }
-    float* row(int y) { return px_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) * 4; }
+    int firstRow() const { return top_; }
+    int endRow() const { return bottom_; }
+    // Row y of the picture; y must lie in [firstRow, endRow).
+    float* row(int y) {
+        return px_.data() + static_cast<std::size_t>(y - top_) * static_cast<std::size_t>(w_) * 4;
+    }
 
     template <Blend M>
     [[gnu::always_inline]] static void put(float* p, Color c, float coverage) {
@@ -125,9 +134,12 @@ public:
             put<Blend::Add>(p, c, coverage);
     }
     Picture toPicture() const;
+    // The canvas's rows as straight RGBA bytes, width * 4 a row.
+    void toRgba(std::uint8_t* out) const;
 
 private:
     int w_, h_;
+    int top_, bottom_;
     std::vector<float> px_;  // premultiplied RGBA
 };
 
@@ -184,9 +196,12 @@ void fill(Canvas& c, const Place& pl, Box b, const Sdf& sdf, const Paint& paint,
         const float dc = sdf(pl.u(static_cast<float>(tx + txEnd) * 0.5f), pl.v(static_cast<float>(ty + tyEnd) * 0.5f)) * pl.s;
         return dc > margin ? 1 : (dc < -margin ? -1 : 0);
     };
+    // Tiles stay where they would be on the whole picture; only the rows outside the
+    // canvas's band are left out.
+    const auto outsideBand = [&](int ty, int tyEnd) { return tyEnd <= c.firstRow() || ty >= c.endRow(); };
     const auto spanMode = [&](auto modeTag, int tx, int ty, int txEnd, int tyEnd, bool solid) {
         constexpr Blend M = decltype(modeTag)::value;
-        for (int y = ty; y < tyEnd; ++y) {
+        for (int y = std::max(ty, c.firstRow()); y < std::min(tyEnd, c.endRow()); ++y) {
             float* p = c.row(y) + tx * 4;
             const float v = pl.v(static_cast<float>(y) + 0.5f);
             for (int x = tx; x < txEnd; ++x, p += 4) {
@@ -207,6 +222,7 @@ void fill(Canvas& c, const Place& pl, Box b, const Sdf& sdf, const Paint& paint,
     for (int by = y0; by < y1; by += kBig)
         for (int bx = x0; bx < x1; bx += kBig) {
             const int bxEnd = std::min(x1, bx + kBig), byEnd = std::min(y1, by + kBig);
+            if (outsideBand(by, byEnd)) continue;
             const int k = classify(bx, by, bxEnd, byEnd);
             if (k > 0) continue;
             if (k < 0) {
@@ -216,6 +232,7 @@ void fill(Canvas& c, const Place& pl, Box b, const Sdf& sdf, const Paint& paint,
             for (int ty = by; ty < byEnd; ty += kSmall)
                 for (int tx = bx; tx < bxEnd; tx += kSmall) {
                     const int txEnd = std::min(bxEnd, tx + kSmall), tyEnd = std::min(byEnd, ty + kSmall);
+                    if (outsideBand(ty, tyEnd)) continue;
                     const int kk = classify(tx, ty, txEnd, tyEnd);
                     if (kk <= 0) span(tx, ty, txEnd, tyEnd, kk < 0);
                 }
@@ -225,7 +242,7 @@ void fill(Canvas& c, const Place& pl, Box b, const Sdf& sdf, const Paint& paint,
 // Paints every pixel of the canvas with paint(u, v) (a background pass).
 template <class Paint>
 void cover(Canvas& c, const Place& pl, const Paint& paint, Blend mode = Blend::Over) {
-    for (int y = 0; y < c.height(); ++y) {
+    for (int y = c.firstRow(); y < c.endRow(); ++y) {
         float* p = c.row(y);
         const float v = pl.v(static_cast<float>(y) + 0.5f);
         for (int x = 0; x < c.width(); ++x, p += 4) c.put(p, paint(pl.u(static_cast<float>(x) + 0.5f), v), 1, mode);
@@ -241,9 +258,10 @@ void keepInside(Canvas& c, const Place& pl, const Sdf& sdf) {
     for (int ty = 0; ty < c.height(); ty += kTile)
         for (int tx = 0; tx < c.width(); tx += kTile) {
             const int txEnd = std::min(c.width(), tx + kTile), tyEnd = std::min(c.height(), ty + kTile);
+            if (tyEnd <= c.firstRow() || ty >= c.endRow()) continue;
             const float dc = sdf(pl.u(static_cast<float>(tx + txEnd) * 0.5f), pl.v(static_cast<float>(ty + tyEnd) * 0.5f)) * pl.s;
             if (dc < -margin) continue;
-            for (int y = ty; y < tyEnd; ++y) {
+            for (int y = std::max(ty, c.firstRow()); y < std::min(tyEnd, c.endRow()); ++y) {
                 float* p = c.row(y) + tx * 4;
                 const float v = pl.v(static_cast<float>(y) + 0.5f);
                 for (int x = tx; x < txEnd; ++x, p += 4) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "desktop/renderer.h"
 #include "desktop/sdl_events.h"
 #include "desktop/sdl_system.h"
+#include "desktop/startup_work.h"
 #include "platform/audio_source.h"
 #include "platform/video_player.h"
 #include "state/menu_script.h"
@@ -44,15 +44,31 @@ class Window {
     int run() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-        SdlSystem sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        // fontconfig's look-up takes as long as opening the window: do both at once.
-        auto fonts = std::async(std::launch::async, [] { return std::make_unique<FontChain>(); });
-        window_ = std::make_unique<GameWindow>(preferredWindowSize(), options_.fullscreen);
-        fonts_ = fonts.get();
-        draw_ = std::make_unique<Renderer>(window_->renderer(), *fonts_);
+        SdlSystem sdl(0);
+        // The game's own work (fonts, store, scene, the first frame's pictures and texts)
+        // goes on while SDL's video starts and the window and renderer are made: on a
+        // display the renderer alone takes longer than all of it.
+        StartupWork work(options_.session, options_.startedAt, [this](DesktopSession& s) {
+            // On the session's thread, before the main thread touches any of this: the first
+            // frame's logic, so that what is painted ahead is what that frame draws.
+            mapper_ = std::make_unique<InputMapper>(s.scene(), s.engine());
+            firstAt_ = elapsed();
+            firstFrame_ =
+                runWindowFrame(s.engine(), s.scene(), pacer_, *mapper_, pending_, firstAt_, dirty_);
+            return firstFrame_.list;
+        });
+        timed("video", [&] { sdl.start(SDL_INIT_VIDEO | SDL_INIT_EVENTS); });
+        const PixelSize size = preferredWindowSize();
+        work.paintFor(expectedOutput(size));
+        timed("window", [&] { window_ = std::make_unique<GameWindow>(size, options_.fullscreen); });
         taps_ = std::make_unique<ScriptedTaps>(options_.taps, options_.startedAt);
-        session_ = std::make_unique<DesktopSession>(options_.session);
-        mapper_ = std::make_unique<InputMapper>(session_->scene(), session_->engine());
+        StartupWork::Ready ready;
+        timed("wait", [&] { ready = work.finish(); });
+        fonts_ = std::move(ready.fonts);
+        session_ = std::move(ready.session);
+        draw_ = std::make_unique<Renderer>(window_->renderer(), *fonts_);
+        draw_->takeAhead(std::move(ready.ahead));
+        phases_.insert(phases_.end(), ready.phases.begin(), ready.phases.end());
 
         loop();
 
@@ -70,6 +86,33 @@ class Window {
     }
 
   private:
+    // The renderer's output for a window of that size: full screen, the desktop's size.
+    PixelSize expectedOutput(PixelSize window) const {
+        SDL_DisplayMode mode;
+        if (options_.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            return {mode.w, mode.h};
+        }
+        return window;
+    }
+
+    // Runs a step of the main thread's start-up, noting its time for --measure-startup.
+    template <typename F>
+    void timed(const char* name, F&& step) {
+        const double start = elapsed() * 1000.0;
+        step();
+        phases_.push_back({name, start, elapsed() * 1000.0});
+    }
+
+    void printPhases() {
+        std::sort(phases_.begin(), phases_.end(), [](const StartupPhase& a, const StartupPhase& b) {
+            return a.startMs < b.startMs;
+        });
+        for (const StartupPhase& p : phases_) {
+            std::printf("phase %-9s %6.1f .. %6.1f ms\n", p.name.c_str(), p.startMs, p.endMs);
+        }
+        std::printf("painted ahead: %d of %d pictures and texts\n", aheadUsed_, firstMade_);
+    }
+
     double elapsed() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - options_.startedAt)
             .count();
@@ -127,26 +170,40 @@ class Window {
                 }
             }
             const double now = elapsed();
-            if (!pacer_.frameWanted(now, session_->scheduler().nextDue(), !pending_.empty(),
-                                    dirty_)) {
+            if (!first && !pacer_.frameWanted(now, session_->scheduler().nextDue(),
+                                              !pending_.empty(), dirty_)) {
                 continue;
             }
-            frame(now, first);
+            if (first) {
+                // Its logic ran with the start-up's work: this draws and presents it.
+                timed("draw", [&] { show(std::move(firstFrame_), firstAt_, true); });
+                aheadUsed_ = draw_->stats().fromAhead;
+                firstMade_ = draw_->stats().spritesPainted + draw_->stats().textsRasterised;
+            } else {
+                frame(now, false);
+            }
             first = false;
             if (options_.measureStartup) {
+                printPhases();
                 const double ms = std::chrono::duration<double, std::milli>(
                                       std::chrono::steady_clock::now() - options_.startedAt)
                                       .count();
-                std::cout << "first frame: " << static_cast<long>(std::lround(ms)) << " ms"
-                          << std::endl;
+                std::printf("first frame: %.1f ms\n", ms);
+                std::fflush(stdout);
                 quit_ = true;
             }
         }
     }
 
     void frame(double now, bool first) {
-        WindowFrame f = runWindowFrame(session_->engine(), session_->scene(), pacer_, *mapper_,
-                                       pending_, now, dirty_);
+        show(runWindowFrame(session_->engine(), session_->scene(), pacer_, *mapper_, pending_, now,
+                            dirty_),
+             now, first);
+    }
+
+    // What follows a frame's logic: the music follows the scene, the frame is drawn and
+    // presented if it is to be, and after the first picture the sound starts.
+    void show(WindowFrame f, double now, bool first) {
         const MenuScript& menu = session_->menu();
         if (audio_) {
             audio_->follow(menu.MenuMusic, menu.BgSummon);
@@ -183,6 +240,11 @@ class Window {
     std::unique_ptr<ScriptedTaps> taps_;
     std::unique_ptr<AudioOutput> audio_;
     std::vector<DriverEvent> pending_;
+    std::vector<StartupPhase> phases_;
+    WindowFrame firstFrame_;  // made on the session's thread, drawn by the main thread
+    double firstAt_ = 0.0;
+    int aheadUsed_ = 0;
+    int firstMade_ = 0;
     bool quit_ = false;
     bool hidden_ = false;
     bool dirty_ = false;

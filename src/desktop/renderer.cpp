@@ -101,28 +101,45 @@ float Renderer::outputScale() const {
                     static_cast<float>(h) / kReferenceHeight);
 }
 
-SDL_Rect Renderer::toOutput(const Rect& r) const {
+Renderer::View Renderer::viewFor(int outputWidth, int outputHeight) {
+    const float scale =
+        std::max(0.05F, std::min(static_cast<float>(outputWidth) / kReferenceWidth,
+                                 static_cast<float>(outputHeight) / kReferenceHeight));
+    return {scale, std::floor((static_cast<float>(outputWidth) - kReferenceWidth * scale) / 2.0F),
+            std::floor((static_cast<float>(outputHeight) - kReferenceHeight * scale) / 2.0F),
+            outputWidth, outputHeight};
+}
+
+SDL_Rect Renderer::toOutput(const View& view, const Rect& r) {
     const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
-    const int x0 = edge(view_.x + r.x * view_.scale);
-    const int y0 = edge(view_.y + r.y * view_.scale);
-    const int x1 = edge(view_.x + (r.x + r.w) * view_.scale);
-    const int y1 = edge(view_.y + (r.y + r.h) * view_.scale);
+    const int x0 = edge(view.x + r.x * view.scale);
+    const int y0 = edge(view.y + r.y * view.scale);
+    const int x1 = edge(view.x + (r.x + r.w) * view.scale);
+    const int y1 = edge(view.y + (r.y + r.h) * view.scale);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Renderer::onScreen(const SDL_Rect& r) const {
-    return r.w > 0 && r.h > 0 && r.x < view_.width && r.y < view_.height && r.x + r.w > 0 &&
+bool Renderer::onScreen(const View& view, const SDL_Rect& r) {
+    return r.w > 0 && r.h > 0 && r.x < view.width && r.y < view.height && r.x + r.w > 0 &&
            r.y + r.h > 0;
 }
 
-Renderer::SpriteKey Renderer::keyFor(const DrawItem& item) const {
+SDL_Rect Renderer::toOutput(const Rect& r) const {
+    return toOutput(view_, r);
+}
+
+bool Renderer::onScreen(const SDL_Rect& r) const {
+    return onScreen(view_, r);
+}
+
+Renderer::SpriteKey Renderer::keyFor(const View& view, const DrawItem& item) {
     const content::Size natural = content::preferredSize(item.sprite->name());
-    const SDL_Rect out = toOutput(item.rect);
+    const SDL_Rect out = toOutput(view, item.rect);
     if (item.settled && out.w <= natural.width && out.h <= natural.height) {
         return {item.sprite, std::max(1, out.w), std::max(1, out.h)};
     }
-    const float w = item.rect.w * view_.scale;
-    const float h = item.rect.h * view_.scale;
+    const float w = item.rect.w * view.scale;
+    const float h = item.rect.h * view.scale;
     int level = 0;
     while (level < 3 && w * 2.0F <= static_cast<float>(natural.width >> level) &&
            h * 2.0F <= static_cast<float>(natural.height >> level)) {
@@ -226,9 +243,8 @@ void Renderer::draw(const DrawList& list) {
         outW = static_cast<int>(kReferenceWidth);
         outH = static_cast<int>(kReferenceHeight);
     }
-    const float scale = std::max(0.05F, outputScale());
-    view_ = {scale, std::floor((static_cast<float>(outW) - kReferenceWidth * scale) / 2.0F),
-             std::floor((static_cast<float>(outH) - kReferenceHeight * scale) / 2.0F), outW, outH};
+    view_ = viewFor(outW, outH);
+    const float scale = view_.scale;
     // Drawn in output pixels: SDL's logical size stays set between frames only so that it
     // maps the pointer into reference pixels.
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
@@ -278,7 +294,12 @@ void Renderer::draw(const DrawList& list) {
     }
     prepaint(list, direct);
     drawItems(list, direct, list.items.size(), scale);
+    for (const SpriteKey& k : picturesAhead_) {
+        stats_.fromAhead += prepainted_.contains(k) ? 0 : 1;
+    }
+    picturesAhead_.clear();
     prepainted_.clear();
+    textsAhead_.clear();
     trimCaches();
     if (stats_.spritesPainted > 0) {
         handBackPaintBuffers();

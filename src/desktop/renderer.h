@@ -16,6 +16,7 @@
 #include "content/picture.h"
 
 #include "desktop/clip_painter.h"
+#include "desktop/text_layout.h"
 #include "view/draw_list.h"
 
 struct SDL_Renderer;
@@ -34,6 +35,7 @@ struct RenderStats {
     int itemsDrawn = 0;
     int blended = 0;    // pictures drawn with alpha blending (the rest are copied)
     int fromLayer = 0;  // items that came from the kept picture of the unchanged layers
+    int fromAhead = 0;  // pictures and texts of this frame that were painted ahead
     bool layerRebuilt = false;
 };
 
@@ -90,6 +92,27 @@ class Renderer {
                    static_cast<std::size_t>(k.height);
         }
     };
+    using PaintedPictures = std::unordered_map<SpriteKey, content::Picture, SpriteKeyHash>;
+
+  public:
+    // A first frame's pictures and texts, painted ahead for an output of a given size, on
+    // threads that need no SDL renderer (it may not exist yet); a renderer whose output has
+    // that size takes them over for its next frame, any other drops them. Painting ahead
+    // changes nothing that is drawn: a picture or text is the same for the same key.
+    struct Ahead {
+        int width = 0;  // the output they were painted for
+        int height = 0;
+        PaintedPictures pictures;
+        std::unordered_map<std::string, RasterText> texts;
+    };
+    // The pictures `list` shows on such an output, painted on up to `threads` threads.
+    static void paintAhead(Ahead& ahead, const DrawList& list, unsigned threads);
+    // The texts it shows, rasterised with `fonts` (which no other thread may use meanwhile).
+    static void rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts);
+    // Keeps what was painted ahead for the next frame if it was painted for this output.
+    void takeAhead(Ahead&& ahead);
+
+  private:
     // Where the reference layout lands in the output: a uniform scale and the letterbox.
     struct View {
         float scale = 1.0F;
@@ -98,6 +121,7 @@ class Renderer {
         int width = 0;
         int height = 0;
     };
+    [[nodiscard]] static View viewFor(int outputWidth, int outputHeight);
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, w = 0, h = 0;  // in output pixels, relative to the box
@@ -114,16 +138,29 @@ class Renderer {
     // The sprite painted at `key`'s size.
     SpriteEntry* spriteFor(const SpriteKey& key);
     TextEntry* textFor(const DrawItem& item, float scale);
+    // A text's cache key, and the text rasterised for its box at that scale.
+    [[nodiscard]] static std::string textKey(const DrawItem& item, float scale);
+    [[nodiscard]] static RasterText rasterise(FontChain& fonts, const DrawItem& item, float scale);
     // The clip's frame as a texture to be drawn into `shown` (output pixels).
     SDL_Texture* clipFor(const std::string& name, long frame, const SDL_Rect& shown);
     using SpriteMap = std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash>;
     // A picture at rest is painted at the size it covers (never above its natural size);
     // a moving one at its natural size, or at a half, quarter or eighth of it when drawn
     // that small, and scaled: painting is the costly part, and its size changes every frame.
-    [[nodiscard]] SpriteKey keyFor(const DrawItem& item) const;
+    [[nodiscard]] static SpriteKey keyFor(const View& view, const DrawItem& item);
+    [[nodiscard]] SpriteKey keyFor(const DrawItem& item) const { return keyFor(view_, item); }
     // The item's rectangle in output pixels, edges rounded so neighbours still meet.
+    [[nodiscard]] static SDL_Rect toOutput(const View& view, const Rect& r);
     [[nodiscard]] SDL_Rect toOutput(const Rect& r) const;
+    [[nodiscard]] static bool onScreen(const View& view, const SDL_Rect& r);
     [[nodiscard]] bool onScreen(const SDL_Rect& r) const;
+    // The pictures of the list's items from `first` on that `view` shows, each key once.
+    [[nodiscard]] static std::vector<SpriteKey> picturesShown(const View& view,
+                                                              const DrawList& list,
+                                                              std::size_t first);
+    // Paints the pictures on up to `threads` threads, the biggest first.
+    static void paintPictures(const std::vector<SpriteKey>& keys, unsigned threads,
+                              PaintedPictures& into);
     // Paints on worker threads every picture of the list from `first` on that is not
     // cached yet (a first frame or a new screen needs many at once).
     void prepaint(const DrawList& list, std::size_t first);
@@ -147,7 +184,9 @@ class Renderer {
     SDL_Renderer* renderer_;
     FontChain& fonts_;
     SpriteMap sprites_;
-    std::unordered_map<SpriteKey, content::Picture, SpriteKeyHash> prepainted_;
+    PaintedPictures prepainted_;
+    std::vector<SpriteKey> picturesAhead_;  // which of prepainted_ were painted ahead
+    std::unordered_map<std::string, RasterText> textsAhead_;  // for the next frame only
     std::size_t spriteBytes_ = 0;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<std::string, ClipEntry> clips_;

@@ -29,7 +29,9 @@ constexpr std::uint64_t kTextIdleFrames = 120;
 constexpr int kClipWidth = 270;
 constexpr int kClipHeight = 480;
 
-std::string textKey(const DrawItem& item, float scale) {
+}  // namespace
+
+std::string Renderer::textKey(const DrawItem& item, float scale) {
     const TextStyle& s = item.style;
     std::string key = item.text;
     key.push_back('\0');
@@ -42,7 +44,11 @@ std::string textKey(const DrawItem& item, float scale) {
     return key;
 }
 
-}  // namespace
+RasterText Renderer::rasterise(FontChain& fonts, const DrawItem& item, float scale) {
+    const int boxW = std::max(1, static_cast<int>(std::floor(item.layoutRect.w * scale)));
+    const int boxH = std::max(1, static_cast<int>(std::floor(item.layoutRect.h * scale)));
+    return rasteriseText(fonts, item.text, item.style, scale, boxW, boxH);
+}
 
 bool isOpaque(const content::Picture& picture) {
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
@@ -98,9 +104,14 @@ Renderer::TextEntry* Renderer::textFor(const DrawItem& item, float scale) {
     const std::string key = textKey(item, scale);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        const int boxW = std::max(1, static_cast<int>(std::floor(item.layoutRect.w * scale)));
-        const int boxH = std::max(1, static_cast<int>(std::floor(item.layoutRect.h * scale)));
-        RasterText raster = rasteriseText(fonts_, item.text, item.style, scale, boxW, boxH);
+        RasterText raster;
+        if (auto ready = textsAhead_.find(key); ready != textsAhead_.end()) {
+            raster = std::move(ready->second);
+            textsAhead_.erase(ready);
+            ++stats_.fromAhead;
+        } else {
+            raster = rasterise(fonts_, item, scale);
+        }
         ++stats_.textsRasterised;
         TextEntry e;
         e.missing = raster.missingGlyphs;

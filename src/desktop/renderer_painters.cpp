@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,54 +16,84 @@
 namespace ww {
 namespace {
 
-// The painters work in a buffer four times the size of the picture; above this many pixels
-// only one such picture is painted at a time, so two big buffers never coexist.
-constexpr long kBigPicturePixels = 512L * 512L;
+// The painters work in a buffer four times the size of what they paint: a picture above
+// this many pixels is painted in bands of about this many, several at once, so no buffer is
+// ever big and a full-screen picture is not left to one thread while the rest wait.
+constexpr long kBandPixels = 64L * 1024L;
 
 }  // namespace
 
-void Renderer::prepaint(const DrawList& list, std::size_t first) {
-    struct Job {
-        SpriteKey key;
-        std::string name;
-        int w, h;
-        content::Picture picture;
-    };
-    std::vector<Job> jobs;
+std::vector<Renderer::SpriteKey> Renderer::picturesShown(const View& view, const DrawList& list,
+                                                         std::size_t first) {
+    std::vector<SpriteKey> keys;
     for (std::size_t i = first; i < list.items.size(); ++i) {
         const DrawItem& it = list.items[i];
         if (it.kind != DrawKind::Picture || channel(it.tint.a) == 0 ||
-            !onScreen(toOutput(it.rect))) {
+            !onScreen(view, toOutput(view, it.rect))) {
             continue;
         }
-        const SpriteKey key = keyFor(it);
-        const auto cached = sprites_.find(key);
-        if ((cached != sprites_.end() && cached->second.name == it.sprite->name()) ||
-            prepainted_.contains(key)) {
-            continue;
-        }
-        const bool queued =
-            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; });
-        if (!queued) {
-            jobs.push_back({key, it.sprite->name(), key.width, key.height, {}});
+        const SpriteKey key = keyFor(view, it);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
         }
     }
-    if (jobs.size() < 2 || painterThreads_ < 2) {
-        return;  // painted where they are drawn
+    return keys;
+}
+
+void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned threads,
+                             PaintedPictures& into) {
+    struct Job {
+        SpriteKey key;
+        std::string name;
+        content::Picture picture;
+    };
+    struct Band {
+        std::size_t job;
+        int firstRow;
+        int endRow;
+    };
+    std::vector<Job> jobs;
+    for (const SpriteKey& k : keys) {
+        jobs.push_back({k, k.sprite->name(), {}});
+    }
+    // The biggest first: a big one started last would keep every other thread waiting.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return static_cast<long>(a.key.width) * a.key.height >
+               static_cast<long>(b.key.width) * b.key.height;
+    });
+    std::vector<Band> bands;
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        Job& job = jobs[j];
+        const long pixels = static_cast<long>(job.key.width) * job.key.height;
+        if (pixels <= kBandPixels) {
+            bands.push_back({j, 0, job.key.height});
+            continue;
+        }
+        job.picture.width = job.key.width;
+        job.picture.height = job.key.height;
+        job.picture.rgba.resize(static_cast<std::size_t>(pixels) * 4U);
+        const int rows = std::max(1, static_cast<int>(kBandPixels / job.key.width));
+        for (int y = 0; y < job.key.height; y += rows) {
+            bands.push_back({j, y, std::min(job.key.height, y + rows)});
+        }
     }
     std::atomic<std::size_t> next{0};
-    std::mutex bigOne;
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, painterThreads_);
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, threads);
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < std::min<std::size_t>(workers, jobs.size()); ++t) {
+    for (unsigned t = 0; t < std::min<std::size_t>(workers, bands.size()); ++t) {
         pool.emplace_back([&] {
-            for (std::size_t j = next++; j < jobs.size(); j = next++) {
-                Job& job = jobs[j];
-                std::unique_lock<std::mutex> big(bigOne, std::defer_lock);
-                if (static_cast<long>(job.w) * job.h > kBigPicturePixels) {
-                    big.lock();
+            for (std::size_t b = next++; b < bands.size(); b = next++) {
+                const Band& band = bands[b];
+                Job& job = jobs[band.job];
+                if (job.picture.rgba.empty()) {
+                    job.picture = content::paintSprite(job.name, job.key.width, job.key.height);
+                    continue;
                 }
-                job.picture = content::paintSprite(job.name, job.w, job.h);
+                // Each band writes its own rows of the one picture.
+                const std::size_t offset = static_cast<std::size_t>(band.firstRow) *
+                                           static_cast<std::size_t>(job.key.width) * 4U;
+                content::paintSpriteRows(job.name, job.key.width, job.key.height, band.firstRow,
+                                         band.endRow, job.picture.rgba.data() + offset);
             }
         });
     }
@@ -72,8 +101,21 @@ void Renderer::prepaint(const DrawList& list, std::size_t first) {
         t.join();
     }
     for (Job& j : jobs) {
-        prepainted_[j.key] = std::move(j.picture);
+        into[j.key] = std::move(j.picture);
     }
+}
+
+void Renderer::prepaint(const DrawList& list, std::size_t first) {
+    std::vector<SpriteKey> keys = picturesShown(view_, list, first);
+    std::erase_if(keys, [&](const SpriteKey& key) {
+        const auto cached = sprites_.find(key);
+        return (cached != sprites_.end() && cached->second.name == key.sprite->name()) ||
+               prepainted_.contains(key);
+    });
+    if (keys.size() < 2 || painterThreads_ < 2) {
+        return;  // painted where they are drawn
+    }
+    paintPictures(keys, painterThreads_, prepainted_);
 }
 
 }  // namespace ww

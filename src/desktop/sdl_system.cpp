@@ -21,6 +21,21 @@ void keepBigBuffersOutOfTheHeap() {
 #endif
 }
 
+// SDL fills some of its tables (the CPU's features, which its fills and blits consult) the
+// first time it needs them, without a lock. Text is rasterised on a worker while the main
+// thread opens the window: a fill and a conversion here, before any thread starts, leave
+// nothing for two threads to fill at once.
+void fillSdlTablesNow() {
+    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (a == nullptr) {
+        return;
+    }
+    SDL_FillRect(a, nullptr, 0x00FFFFFF);
+    SDL_Surface* b = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(b);
+    SDL_FreeSurface(a);
+}
+
 }  // namespace
 
 SdlSystem::SdlSystem(std::uint32_t subsystems) {
@@ -36,6 +51,13 @@ SdlSystem::SdlSystem(std::uint32_t subsystems) {
         TTF_Quit();
         SDL_Quit();
         throw std::runtime_error(std::string("SDL_image could not start: ") + IMG_GetError());
+    }
+    fillSdlTablesNow();
+}
+
+void SdlSystem::start(std::uint32_t subsystems) {
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     }
 }
 

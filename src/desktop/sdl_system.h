@@ -14,6 +14,9 @@ class SdlSystem {
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;
     ~SdlSystem();
+
+    // Starts more of SDL (SDL_INIT_* flags), on the main thread; stopped with the rest.
+    void start(std::uint32_t subsystems);
 };
 
 }  // namespace ww

@@ -48,6 +48,8 @@ class Snapshot {
 
     // As Renderer::setPainterThreads (a snapshot paints on one thread unless told).
     void setPainterThreads(unsigned threads) { renderer_->setPainterThreads(threads); }
+    // As Renderer::takeAhead: the next frame draws what was painted ahead for it.
+    void takeAhead(Renderer::Ahead&& ahead) { renderer_->takeAhead(std::move(ahead)); }
     [[nodiscard]] const RenderStats& stats() const { return renderer_->stats(); }
     [[nodiscard]] FontChain& fonts() { return *fonts_; }
     [[nodiscard]] long framesRendered() const { return frames_; }

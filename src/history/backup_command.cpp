@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "history/backup_file.h"
+#include "os/durable_file.h"
 #include "os/file_ops.h"
 #include "os/file_store.h"
 #include "platform/debug_log.h"
@@ -81,57 +82,6 @@ std::optional<std::string> readFile(FileOps& ops, const std::string& path, std::
     return bytes;
 }
 
-bool writeAll(FileOps& ops, int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ops.write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ops.fsync(fd) == 0;
-}
-
-// A new file that must not replace anything: the copy of the state an import replaces.
-bool writeNew(FileOps& ops, const std::string& path, const std::string& bytes, std::string& error) {
-    const int fd = ops.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool written = writeAll(ops, fd, bytes);
-    const int saved = errno;
-    if (ops.close(fd) != 0 || !written) {
-        error = std::strerror(written ? errno : saved);
-        ops.unlink(path.c_str());
-        return false;
-    }
-    return true;
-}
-
-// A new file at `path` holding `bytes`: written beside it and renamed over it, so a reader
-// sees the old file or the whole new one. Never follows a link at the temporary name.
-bool writeReplacing(FileOps& ops, const std::string& path, const std::string& bytes,
-                    std::string& error) {
-    const std::string temp = path + ".tmp";
-    ops.unlink(temp.c_str());
-    if (!writeNew(ops, temp, bytes, error)) {
-        return false;
-    }
-    if (ops.rename(temp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ops.unlink(temp.c_str());
-        return false;
-    }
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    ops.syncFolder(parent.empty() ? "." : parent.c_str());
-    return true;
-}
-
 history::KeyValueTexts textsOf(const FileStore& store) {
     history::KeyValueTexts t;
     if (store.hasKey(std::string(kSaveKey))) {
@@ -150,7 +100,8 @@ int exportTo(const Command& c, FileStore& store, BackupCommandContext& ctx) {
         return 1;
     }
     std::string error;
-    if (!writeReplacing(ctx.ops, c.file, history::writeBackup(*current.backup), error)) {
+    if (!replaceFile(ctx.ops, c.file, c.file + ".tmp", history::writeBackup(*current.backup),
+                     error)) {
         ctx.err << "wishwell: cannot write " << c.file << ": " << error << "\n";
         return 1;
     }
@@ -194,10 +145,11 @@ int importFrom(const Command& c, FileStore& store, const std::filesystem::path& 
         }
     }
     // The state being replaced is kept, whole, as a backup of its own.
-    const std::string keptName =
-        (folder / ("before-import-" + std::to_string(ctx.now) + ".json")).string();
+    const std::string keptFile = "before-import-" + std::to_string(ctx.now) + ".json";
+    const std::string keptName = (folder / keptFile).string();
     if (current.backup) {
-        if (!writeNew(ctx.ops, keptName, history::writeBackup(*current.backup), error)) {
+        if (placeNewFile(ctx.ops, keptName, folder / ("." + keptFile + ".part"),
+                         history::writeBackup(*current.backup), error) != Placed::Yes) {
             ctx.err << "wishwell: not imported: the current state could not be kept in " << keptName
                     << " (" << error << "). Nothing was changed.\n";
             return 1;

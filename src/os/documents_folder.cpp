@@ -11,6 +11,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "os/durable_file.h"
+
 namespace ww {
 namespace {
 
@@ -43,24 +45,6 @@ std::optional<fs::path> documentsLine(const std::string& line, const fs::path& h
         return fs::path(std::string(value));
     }
     return std::nullopt;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
 }
 
 }  // namespace
@@ -131,30 +115,15 @@ BackupFolder::Written DocumentsBackupFolder::write(const std::string& name,
         problem = ec.message();
         return Written::No;
     }
-    const fs::path target = folder_ / name;
-    const fs::path temp = folder_ / ("." + name + ".part");
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return Written::No;
+    switch (placeNewFile(ops_, folder_ / name, folder_ / ("." + name + ".part"), bytes, problem)) {
+        case Placed::Yes:
+            return Written::Yes;
+        case Placed::NameTaken:
+            return Written::NameTaken;
+        case Placed::No:
+            break;
     }
-    const bool written = writeAll(fd, bytes);
-    const int saved = errno;
-    if (::close(fd) != 0 || !written) {
-        problem = std::strerror(written ? errno : saved);
-        ::unlink(temp.c_str());
-        return Written::No;
-    }
-    // A link never replaces what is there: a name taken meanwhile is refused, not lost.
-    const bool linked = ::link(temp.c_str(), target.c_str()) == 0;
-    const int linkError = errno;
-    ::unlink(temp.c_str());
-    if (!linked) {
-        problem = std::strerror(linkError);
-        return linkError == EEXIST ? Written::NameTaken : Written::No;
-    }
-    return Written::Yes;
+    return Written::No;
 }
 
 std::optional<std::string> DocumentsBackupFolder::read(const std::string& name, std::size_t limit,

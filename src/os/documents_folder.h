@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "os/file_ops.h"
 #include "platform/backup_folder.h"
 
 namespace ww {
@@ -23,18 +24,22 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 
 class DocumentsBackupFolder final : public BackupFolder {
   public:
-    explicit DocumentsBackupFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `ops` (default: the real calls) must outlive the folder.
+    explicit DocumentsBackupFolder(std::filesystem::path folder, FileOps* ops = nullptr)
+        : folder_(std::move(folder)), ops_(ops != nullptr ? *ops : systemOps_) {}
 
     [[nodiscard]] std::string place() const override { return folder_.string(); }
     [[nodiscard]] std::optional<std::vector<std::string>> list(std::string& problem) override;
-    // Made in full beside its name first, so a file of the game's name is always whole;
-    // the folder is made, with its parents, when it is missing.
+    // Made in full and synced beside its name first, so a file of the game's name is always
+    // whole, even after a power cut; the folder is made, with its parents, when it is missing.
     Written write(const std::string& name, const std::string& bytes, std::string& problem) override;
     [[nodiscard]] std::optional<std::string> read(const std::string& name, std::size_t limit,
                                                   std::string& problem) override;
 
   private:
     std::filesystem::path folder_;
+    SystemFileOps systemOps_;
+    FileOps& ops_;
 };
 
 }  // namespace ww

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -14,41 +13,12 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "os/crc32.h"
 #include "platform/debug_log.h"
 #include "platform/store_report.h"
 
 namespace ww {
 namespace {
-
-// The first line of every store file: what it is, then the length and CRC-32 of the JSON
-// body that follows. A file whose body does not match both is damaged.
-constexpr std::string_view kMagic = "wishwell-store 1 ";
-
-std::uint32_t crc32(std::string_view bytes) {
-    static constexpr auto kTable = [] {
-        std::array<std::uint32_t, 256> table{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int bit = 0; bit < 8; ++bit) {
-                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            }
-            table[i] = c;
-        }
-        return table;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char ch : bytes) {
-        crc = kTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFU] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFU;
-}
-
-std::string header(std::string_view body) {
-    char buf[64];
-    const int n = std::snprintf(buf, sizeof buf, "length=%zu crc32=%08x\n", body.size(),
-                                static_cast<unsigned>(crc32(body)));
-    return std::string(kMagic) + std::string(buf, static_cast<std::size_t>(n));
-}
 
 // A flat JSON object of string values, read without building a document, so that deep
 // nesting or a huge array in a damaged file costs nothing.
@@ -213,13 +183,8 @@ std::optional<std::filesystem::path> FileStore::defaultFolder() {
 }
 
 std::string FileStore::encode(const std::map<std::string, std::string>& values) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : values) {
-        j[k] = v;
-    }
-    const std::string body =
-        j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return withHeader(body);
+    StoreEncoding fresh;
+    return std::string(fresh.file(values));
 }
 
 std::uint32_t FileStore::checksum(std::string_view bytes) {
@@ -227,14 +192,14 @@ std::uint32_t FileStore::checksum(std::string_view bytes) {
 }
 
 std::string FileStore::withHeader(std::string_view body) {
-    return header(body) + std::string(body);
+    return StoreEncoding::header(body) + std::string(body);
 }
 
 std::optional<std::map<std::string, std::string>> FileStore::decode(std::string_view bytes) {
     if (bytes.size() > kMaxFileSize) {
         return std::nullopt;
     }
-    if (bytes.substr(0, kMagic.size()) != kMagic) {
+    if (!bytes.starts_with(StoreEncoding::kMagic)) {
         // Files from before the checksum was added: a bare JSON object of strings.
         if (!bytes.empty() && bytes.front() == '{') {
             return parseBody(bytes);
@@ -248,7 +213,7 @@ std::optional<std::map<std::string, std::string>> FileStore::decode(std::string_
         return std::nullopt;
     }
     const std::string_view body = bytes.substr(newline + 1);
-    if (bytes.substr(0, newline + 1) != header(body)) {
+    if (bytes.substr(0, newline + 1) != StoreEncoding::header(body)) {
         return std::nullopt;
     }
     return parseBody(body);
@@ -395,7 +360,12 @@ std::vector<std::string> FileStore::keys() const {
 }
 
 void FileStore::setString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    // The same value again (a pause with nothing new) keeps its encoded piece.
+    const auto [it, added] = values_.try_emplace(key, value);
+    if (!added && it->second != value) {
+        it->second = value;
+        encoding_.changed(key);
+    }
     if (held_) {
         heldDirty_ = true;
         return;
@@ -410,7 +380,7 @@ void FileStore::flush() {
         lastWriteOk_ = false;
         return;
     }
-    lastWriteOk_ = writeFile(encode(values_));
+    lastWriteOk_ = writeFile(encoding_.file(values_));
     if (lastWriteOk_) {
         report_.saved();
     }
@@ -428,7 +398,7 @@ void FileStore::releaseWrites() {
     }
 }
 
-bool FileStore::writeFile(const std::string& bytes) {
+bool FileStore::writeFile(std::string_view bytes) {
     const char* temp = tempPath_.c_str();
     auto fail = [&](const char* step, bool dropTemp) {
         const int saved = errno;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "os/file_ops.h"
+#include "os/store_encoding.h"
 #include "platform/key_value_store.h"
 #include "platform/store_report.h"
 
@@ -106,7 +107,7 @@ class FileStore final : public KeyValueStore {
     std::string moveAside(const std::filesystem::path& file);
     // Writes what the store holds now, unless an unreadable save must be left alone.
     void flush();
-    bool writeFile(const std::string& bytes);
+    bool writeFile(std::string_view bytes);
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
@@ -117,6 +118,8 @@ class FileStore final : public KeyValueStore {
     SystemFileOps systemOps_;
     FileOps& ops_;
     std::map<std::string, std::string> values_;
+    // The file's bytes for values_, kept between saves and made again where a value changed.
+    StoreEncoding encoding_;
     Source source_ = Source::Fresh;
     std::vector<std::filesystem::path> movedAside_;
     // The file at path_ is one we read intact or wrote ourselves, so it may become the

@@ -63,6 +63,36 @@ TEST(Sprites, EveryNamePaintsRealContentAtItsPreferredSizeDeterministically) {
     }
 }
 
+// Painted in bands (as several threads share a big picture), a sprite is the same bytes
+// as painted whole, whatever the band edges cut through: a one-row band, edges off the
+// painters' tile grid, a band reaching the bottom.
+TEST(Sprites, APicturePaintedInBandsIsThePicturePaintedWhole) {
+    std::vector<std::string> names = allSprites();
+    names.emplace_back("solid");
+    names.emplace_back("no_such_sprite");
+    struct Case {
+        int width, height;
+        bool everyName;
+    };
+    for (const Case& c : {Case{97, 161, true}, Case{432, 768, false}, Case{621, 1104, false}}) {
+        for (const std::string& name : names) {
+            if (!c.everyName && name.rfind("wishbg_", 0) != 0) continue;
+            SCOPED_TRACE(name + " at " + std::to_string(c.width) + "x" + std::to_string(c.height));
+            const Picture whole = paintSprite(name, c.width, c.height);
+            std::vector<std::uint8_t> banded(whole.rgba.size(), 0xAB);
+            const int edges[] = {0, 1, 37, c.height / 2 + 3, c.height};
+            for (int i = 0; i + 1 < 5; ++i) {
+                paintSpriteRows(name, c.width, c.height, edges[i], edges[i + 1],
+                                banded.data() + static_cast<std::size_t>(edges[i]) * static_cast<std::size_t>(c.width) * 4);
+            }
+            ASSERT_EQ(banded, whole.rgba);
+        }
+    }
+    std::vector<std::uint8_t> row(97 * 4);
+    EXPECT_THROW(paintSpriteRows("panel", 97, 161, 160, 162, row.data()), std::invalid_argument);
+    EXPECT_THROW(paintSpriteRows("panel", 97, 161, 5, 5, row.data()), std::invalid_argument);
+}
+
 TEST(Sprites, ShapesSuitTheirUse) {
     struct Case {
         const char* name;

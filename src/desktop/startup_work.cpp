@@ -1,0 +1,108 @@
+// The start-up's own work on two threads (and the painters under them) while the window opens.
+#include "desktop/startup_work.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace ww {
+namespace {
+
+// The first frame's pictures are most of the start-up's work and the window waits for the
+// biggest of them: enough painters that the rest are done by then.
+constexpr unsigned kPainters = 4;
+
+class PhaseClock {
+  public:
+    PhaseClock(std::chrono::steady_clock::time_point origin, std::vector<StartupPhase>& into)
+        : origin_(origin), into_(into) {}
+    template <typename F>
+    void time(const char* name, F&& work) {
+        const double start = now();
+        work();
+        into_.push_back({name, start, now()});
+    }
+
+  private:
+    double now() const {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin_)
+            .count();
+    }
+    std::chrono::steady_clock::time_point origin_;
+    std::vector<StartupPhase>& into_;
+};
+
+}  // namespace
+
+StartupWork::StartupWork(const SessionOptions& options,
+                         std::chrono::steady_clock::time_point startedAt, FirstFrame firstFrame)
+    : startedAt_(startedAt), options_(options), firstFrame_(std::move(firstFrame)) {
+    // The fonts' side: fontconfig's look-up and the faces, then the first frame's texts.
+    // Only this thread uses the fonts (and FreeType) until finish() hands them over.
+    fonts_ = std::async(std::launch::async, [startedAt, list = forTexts_.get_future()]() mutable {
+        FontSide out;
+        PhaseClock clock(startedAt, out.phases);
+        clock.time("fonts", [&] { out.fonts = std::make_unique<FontChain>(); });
+        const ForTexts f = list.get();  // throws if the scene's side failed or never began
+        Renderer::Ahead ahead;
+        ahead.width = f.output.width;
+        ahead.height = f.output.height;
+        if (f.output.width > 0 && f.output.height > 0) {
+            clock.time("texts", [&] { Renderer::rasteriseAhead(ahead, f.list, *out.fonts); });
+        }
+        out.texts = std::move(ahead.texts);
+        return out;
+    });
+}
+
+StartupWork::~StartupWork() {
+    // Abandons the list the fonts' thread may still wait for, if the scene's side never
+    // took it over (the window's side failed first); the futures then wait for both ends.
+    forTexts_ = std::promise<ForTexts>();
+}
+
+void StartupWork::paintFor(PixelSize output) {
+    if (scene_.valid()) {
+        return;
+    }
+    // The scene's side: the store restored, the scene built and started, its first frame's
+    // logic run, then that frame's pictures painted. Nothing else touches the session until
+    // finish() hands it over.
+    scene_ = std::async(std::launch::async, [this, output,
+                                             forTexts = std::move(forTexts_)]() mutable {
+        // Owned here, not by the lambda that async keeps until it is itself destroyed:
+        // should this thread fail, the promise goes with it and the fonts' thread stops
+        // waiting for the list.
+        std::promise<ForTexts> texts = std::move(forTexts);
+        SceneSide out;
+        PhaseClock clock(startedAt_, out.phases);
+        clock.time("session", [&] { out.session = std::make_unique<DesktopSession>(options_); });
+        DrawList list;
+        clock.time("frame", [&] { list = firstFrame_(*out.session); });
+        texts.set_value({list, output});
+        out.ahead.width = output.width;
+        out.ahead.height = output.height;
+        if (output.width > 0 && output.height > 0) {
+            clock.time("pictures", [&] { Renderer::paintAhead(out.ahead, list, kPainters); });
+        }
+        return out;
+    });
+}
+
+StartupWork::Ready StartupWork::finish() {
+    paintFor({});  // never told: the session is built, nothing is painted ahead
+    SceneSide scene = scene_.get();
+    FontSide fonts = fonts_.get();
+    Ready ready;
+    ready.session = std::move(scene.session);
+    ready.fonts = std::move(fonts.fonts);
+    ready.ahead = std::move(scene.ahead);
+    ready.ahead.texts = std::move(fonts.texts);
+    ready.phases = std::move(scene.phases);
+    ready.phases.insert(ready.phases.end(), fonts.phases.begin(), fonts.phases.end());
+    std::sort(ready.phases.begin(), ready.phases.end(),
+              [](const StartupPhase& a, const StartupPhase& b) { return a.startMs < b.startMs; });
+    return ready;
+}
+
+}  // namespace ww

@@ -1,0 +1,84 @@
+// The game's own start-up work, done on threads of its own while the main thread opens the
+// window and its renderer (SDL's window and renderer calls stay on the main thread): the
+// fonts looked up and opened, the session built (the store restored, the scene built and
+// started), and the first frame's pictures and texts painted for the window's output.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "desktop/desktop_session.h"
+#include "desktop/font_chain.h"
+#include "desktop/game_window.h"
+#include "desktop/renderer.h"
+
+namespace ww {
+
+// A stretch of the start-up, in milliseconds since the process started.
+struct StartupPhase {
+    std::string name;
+    double startMs = 0.0;
+    double endMs = 0.0;
+};
+
+class StartupWork {
+  public:
+    struct Ready {
+        std::unique_ptr<FontChain> fonts;
+        std::unique_ptr<DesktopSession> session;
+        Renderer::Ahead ahead;  // the first frame, for the output paintFor() named
+        std::vector<StartupPhase> phases;
+    };
+
+    // Runs the first frame's logic on a session just built, on the session's thread, and
+    // gives the list that frame draws.
+    using FirstFrame = std::function<DrawList(DesktopSession&)>;
+
+    // Starts the fonts' thread at once. SDL_ttf must be up and SdlSystem made (it fills
+    // SDL's lazily made tables before any thread uses a surface).
+    StartupWork(const SessionOptions& options, std::chrono::steady_clock::time_point startedAt,
+                FirstFrame firstFrame);
+    StartupWork(const StartupWork&) = delete;
+    StartupWork& operator=(const StartupWork&) = delete;
+    // Waits for the threads; texts still waiting for a scene that never began give up.
+    ~StartupWork();
+
+    // Starts the session's thread (once SDL's video is up: a game that cannot show a window
+    // never touches the store), with the size the renderer's output will have: the first
+    // frame is painted for it once the scene is built. Another size in the end only wastes
+    // that painting. `firstFrame` runs on that thread.
+    void paintFor(PixelSize output);
+    // Waits for all of it and hands it over; rethrows what failed on a thread (the session's
+    // failure before the fonts').
+    [[nodiscard]] Ready finish();
+
+  private:
+    struct ForTexts {  // what the texts need from the scene's side
+        DrawList list;
+        PixelSize output;
+    };
+    struct SceneSide {
+        std::unique_ptr<DesktopSession> session;
+        Renderer::Ahead ahead;
+        std::vector<StartupPhase> phases;
+    };
+    struct FontSide {
+        std::unique_ptr<FontChain> fonts;
+        std::unordered_map<std::string, RasterText> texts;
+        std::vector<StartupPhase> phases;
+    };
+
+    std::chrono::steady_clock::time_point startedAt_;
+    SessionOptions options_;
+    FirstFrame firstFrame_;
+    std::promise<ForTexts> forTexts_;
+    std::future<SceneSide> scene_;
+    std::future<FontSide> fonts_;
+};
+
+}  // namespace ww

@@ -1,0 +1,143 @@
+// The start-up's own work done on its threads while the window opens changes nothing on
+// screen: the first frame drawn from what was painted ahead is, pixel for pixel, the first
+// frame drawn without it, for a returning player's store; painted for another size it is
+// left unused; and a start-up whose video never started ends and leaves the store alone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../reliability/temp_folder.h"
+#include "desktop/desktop_session.h"
+#include "desktop/font_chain.h"
+#include "desktop/sdl_system.h"
+#include "desktop/snapshot.h"
+#include "desktop/startup_work.h"
+#include "state/menu_script.h"
+#include "view/window_frame.h"
+
+namespace ww {
+namespace {
+
+constexpr int kWidth = 432;  // the window SDL's dummy driver gets: the layout letterboxed
+constexpr int kHeight = 768;
+
+struct Drawn {
+    FramePixels pixels;
+    RenderStats stats;
+};
+
+// The first frame's logic as the window runs it.
+struct FirstFrameRunner {
+    FramePacer pacer;
+    std::unique_ptr<InputMapper> mapper;
+    std::vector<DriverEvent> pending;
+    DrawList run(DesktopSession& s) {
+        mapper = std::make_unique<InputMapper>(s.scene(), s.engine());
+        return runWindowFrame(s.engine(), s.scene(), pacer, *mapper, pending, 0.0, false).list;
+    }
+};
+
+// Drawn as the window's renderer draws it, on a software renderer of the window's size.
+Drawn drawFirstFrame(const Scene& scene, Renderer::Ahead* ahead) {
+    Snapshot snapshot(true, kWidth, kHeight);
+    snapshot.setPainterThreads(2);
+    if (ahead != nullptr) {
+        snapshot.takeAhead(std::move(*ahead));
+    }
+    snapshot.render(scene);
+    return {snapshot.pixels(), snapshot.stats()};
+}
+
+class Startup : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        options_.dataDir = folder_.path();
+        // A returning player: a language chosen and saved, so the menu shows.
+        DesktopSession first(options_);
+        first.menu().language = 2;
+        first.pause();
+    }
+
+    Drawn drawnWithout() {
+        DesktopSession session(options_);
+        FirstFrameRunner frame;
+        (void)frame.run(session);
+        return drawFirstFrame(session.scene(), nullptr);
+    }
+
+    Drawn drawnAhead(PixelSize paintedFor) {
+        FirstFrameRunner frame;
+        StartupWork work(options_, std::chrono::steady_clock::now(),
+                         [&](DesktopSession& s) { return frame.run(s); });
+        work.paintFor(paintedFor);
+        StartupWork::Ready ready = work.finish();
+        EXPECT_GE(ready.phases.size(), 4U);
+        // One chain of fonts at a time (each lets fontconfig go when it goes); the texts
+        // painted ahead are pictures already.
+        ready.fonts.reset();
+        return drawFirstFrame(ready.session->scene(), &ready.ahead);
+    }
+
+    SdlSystem sdl_{0};
+    testing::TempFolder folder_;
+    SessionOptions options_;
+};
+
+TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
+    const Drawn without = drawnWithout();
+    EXPECT_EQ(without.stats.fromAhead, 0);
+    ASSERT_GT(without.stats.spritesPainted, 5);
+    ASSERT_GT(without.stats.textsRasterised, 5);
+
+    const Drawn ahead = drawnAhead({kWidth, kHeight});
+    // Every picture and text of the frame came from the threads, none was made here.
+    EXPECT_EQ(ahead.stats.fromAhead, ahead.stats.spritesPainted + ahead.stats.textsRasterised);
+    EXPECT_EQ(ahead.stats.spritesPainted, without.stats.spritesPainted);
+    EXPECT_EQ(ahead.stats.textsRasterised, without.stats.textsRasterised);
+    ASSERT_EQ(ahead.pixels.width, kWidth);
+    EXPECT_TRUE(ahead.pixels.rgba == without.pixels.rgba);
+
+    // Painted for a window that came out another size: nothing of it is used.
+    const Drawn elsewhere = drawnAhead({kWidth + 10, kHeight});
+    EXPECT_EQ(elsewhere.stats.fromAhead, 0);
+    EXPECT_TRUE(elsewhere.pixels.rgba == without.pixels.rgba);
+}
+
+TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {
+    const auto listing = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder_.path())) {
+            files[e.path().filename().string()] = testing::readBytes(e.path());
+        }
+        return files;
+    };
+    const auto before = listing();
+    ASSERT_FALSE(before.empty());
+    {
+        // SDL's video failed: no size was ever given, the fonts' thread gives up, and the
+        // session (and with it the store) was never opened.
+        FirstFrameRunner frame;
+        StartupWork work(options_, std::chrono::steady_clock::now(),
+                         [&](DesktopSession& s) { return frame.run(s); });
+    }
+    EXPECT_EQ(listing(), before);
+
+    // A new player's folder is not even made.
+    SessionOptions fresh = options_;
+    fresh.dataDir = folder_ / "not-yet";
+    {
+        FirstFrameRunner frame;
+        StartupWork work(fresh, std::chrono::steady_clock::now(),
+                         [&](DesktopSession& s) { return frame.run(s); });
+    }
+    EXPECT_FALSE(std::filesystem::exists(*fresh.dataDir));
+}
+
+}  // namespace
+}  // namespace ww
