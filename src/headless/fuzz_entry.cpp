@@ -1,10 +1,11 @@
+// The fuzz entry points: what each target does with its bytes.
 #include "headless/fuzz_entry.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "headless/headless_game.h"
 #include "headless/scene_pool.h"
@@ -61,29 +62,53 @@ void readStoreFile(std::string_view bytes) {
     }
 }
 
-void runScript(HeadlessGame& game, std::string_view bytes) {
-    std::ostringstream out;
-    ScriptRunner runner(game, out);
-    runner.addCommand("frames", [&game](const std::vector<std::string>& args, std::string_view) {
+ScriptFuzzer::ScriptFuzzer() : scenes_(std::make_unique<ScenePool>()) {}
+ScriptFuzzer::~ScriptFuzzer() = default;
+
+void ScriptFuzzer::endGame() {
+    game_.reset();
+}
+
+void ScriptFuzzer::installCommands() {
+    runner_->addCommand("frames", [this](const std::vector<std::string>& args, std::string_view) {
         if (args.size() != 1) {
             throw ScriptError("usage: frames N");
         }
-        game.frames(std::min(parseCount(args[0]), kMaxFramesPerLine));
+        game_->frames(std::min(parseCount(args[0]), kMaxFramesPerLine));
     });
-    runner.addCommand("wait", [&game](const std::vector<std::string>& args, std::string_view) {
+    runner_->addCommand("wait", [this](const std::vector<std::string>& args, std::string_view) {
         if (args.size() != 1) {
             throw ScriptError("usage: wait SECONDS");
         }
         (void)parseSeconds(args[0]);
-        game.frames(kMaxFramesPerLine);
+        game_->frames(kMaxFramesPerLine);
     });
     // A dump walks the whole scene and costs more than the rest of an input together;
     // the dump itself has its own tests, here only its line is checked.
-    runner.addCommand("dump", [](const std::vector<std::string>& args, std::string_view) {
+    runner_->addCommand("dump", [](const std::vector<std::string>& args, std::string_view) {
         if (!args.empty()) {
             throw ScriptError("usage: dump");
         }
     });
+}
+
+void ScriptFuzzer::run(std::string_view bytes) {
+    startGame();
+    play(bytes);
+}
+
+void ScriptFuzzer::startGame() {
+    game_.reset();
+    HeadlessOptions options;
+    options.scenes = scenes_.get();
+    game_.emplace(std::move(options));
+    if (runner_ == nullptr) {
+        runner_ = std::make_unique<ScriptRunner>(*game_, out_);
+        installCommands();
+    }
+}
+
+void ScriptFuzzer::play(std::string_view bytes) {
     int lines = 0;
     std::size_t start = 0;
     while (start <= bytes.size() && lines < kMaxLines) {
@@ -93,30 +118,15 @@ void runScript(HeadlessGame& game, std::string_view bytes) {
         }
         ++lines;
         try {
-            runner.execute(bytes.substr(start, end - start));
+            runner_->execute(bytes.substr(start, end - start));
         } catch (const std::exception&) {
             // A bad line is reported and the script stops, as in the real runner; the
             // fuzzer goes on with the rest to reach more commands.
         }
         start = end + 1;
     }
-    game.random().clearFault();
-    game.random().clearQueue();
-}
-
-ScriptFuzzer::ScriptFuzzer() : scenes_(std::make_unique<ScenePool>()) {}
-ScriptFuzzer::~ScriptFuzzer() = default;
-
-void ScriptFuzzer::endGame() {
-    game_.reset();
-}
-
-void ScriptFuzzer::run(std::string_view bytes) {
-    game_.reset();
-    HeadlessOptions options;
-    options.scenes = scenes_.get();
-    game_ = std::make_unique<HeadlessGame>(std::move(options));
-    runScript(*game_, bytes);
+    game_->random().clearFault();
+    game_->random().clearQueue();
 }
 
 }  // namespace ww::fuzz

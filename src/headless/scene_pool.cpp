@@ -14,11 +14,10 @@ ScenePool::~ScenePool() {
 
 ScenePool::Taken ScenePool::take(Services& services, const SceneSettings& settings) {
     if (kept_ && settings == settings_) {
+        // Put back already, when it was handed back.
         kept_->rebind(services);
-        if (checkpoint_->restore(*kept_)) {
-            ++reused_;
-            return {std::move(kept_), menu_};
-        }
+        ++reused_;
+        return {std::move(kept_), menu_};
     }
     ++built_;
     auto scene = std::make_unique<Scene>(services);
@@ -36,9 +35,20 @@ ScenePool::Taken ScenePool::take(Services& services, const SceneSettings& settin
 }
 
 void ScenePool::giveBack(std::unique_ptr<Scene> scene) {
-    if (scene.get() == checkpointed_ && kept_ == nullptr) {
-        kept_ = std::move(scene);
+    if (scene.get() != checkpointed_ || kept_ != nullptr) {
+        return;
     }
+    // Put back now rather than when it is next taken: what the run added to it (pulls in
+    // the history, longer lists) is freed by the run that added it, so a fuzzer that
+    // counts each input's allocations against its frees sees no leak.
+    if (checkpoint_->restore(*scene)) {
+        kept_ = std::move(scene);
+        return;
+    }
+    // Its shape changed: the next run builds and checkpoints a new one. The copies point
+    // into this scene and go first.
+    checkpoint_.reset();
+    checkpointed_ = nullptr;
 }
 
 }  // namespace ww

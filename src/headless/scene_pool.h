@@ -31,7 +31,8 @@ class ScenePool {
 
     // A scene with those settings on `services`, as freshly built, not yet started.
     Taken take(Services& services, const SceneSettings& settings);
-    // Ends a run's use of a scene it took; its controllers are done with it.
+    // Ends a run's use of a scene it took; its controllers are done with it. The kept
+    // scene is put back here, or dropped when it cannot be.
     void giveBack(std::unique_ptr<Scene> scene);
 
     // How many scenes were built, and how many were put back instead.
@@ -39,7 +40,7 @@ class ScenePool {
     [[nodiscard]] std::uint64_t reused() const { return reused_; }
 
   private:
-    std::unique_ptr<Scene> kept_;  // the checkpointed scene, when no run has it
+    std::unique_ptr<Scene> kept_;  // the checkpointed scene, put back, when no run has it
     const Scene* checkpointed_ = nullptr;
     MenuScript* menu_ = nullptr;
     std::optional<SceneCheckpoint> checkpoint_;

@@ -55,9 +55,10 @@ TEST(FuzzCorpus, EveryFileReplaysCleanly) {
     for (const auto& bytes : storeFiles) {
         fuzz::readStoreFile(bytes);
     }
+    // As the fuzz target runs them: one after another, each on a fresh game.
+    fuzz::ScriptFuzzer scripted;
     for (const auto& script : scripts) {
-        HeadlessGame scripted;
-        fuzz::runScript(scripted, script);
+        scripted.run(script);
     }
     for (const auto& line : game.log().lines()) {
         EXPECT_EQ(line.rfind("Exception", 0), std::string::npos) << line;
