@@ -118,7 +118,21 @@ struct LineCase {
     const char* text;
 };
 
-class PityLineCases : public OddsFixture, public ::testing::WithParamInterface<LineCase> {};
+class PityLineFixture : public OddsFixture {
+  protected:
+    // The case's wish on show with its pity and pull counter, and a frame to write the line.
+    void showCase(const LineCase& c) {
+        pickWish(c.wish);
+        setPity(c.five);
+        if (c.four != 0) {
+            menu().garantFoStar = c.four;
+        }
+        menu().*wishRow(c.wish).pulls = c.wishPulls;
+        frame();
+    }
+};
+
+class PityLineCases : public PityLineFixture, public ::testing::WithParamInterface<LineCase> {};
 
 // A single pull raises the threshold before it rolls: from rest (6) it takes rolls 0..7,
 // 0.8 %; each miss adds a roll, up to 0..16 at the cap, 1.7 %. Wish 1's counter brings its
@@ -126,13 +140,7 @@ class PityLineCases : public OddsFixture, public ::testing::WithParamInterface<L
 TEST_P(PityLineCases, SaysThePityOfTheWishOnShow) {
     const LineCase& c = GetParam();
     chooseLanguage(c.language);
-    pickWish(c.wish);
-    setPity(c.five);
-    if (c.four != 0) {
-        menu().garantFoStar = c.four;
-    }
-    menu().*wishRow(c.wish).pulls = c.wishPulls;
-    frame();
+    showCase(c);
     ASSERT_TRUE(visible("PityPanel"));
     EXPECT_EQ(text("PityText"), c.text);
 }
@@ -173,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PityLineCases, ::testing::ValuesIn(kLineCases),
 // One game through every case twice, in turn: the line keeps the words of the last few
 // readings, and they must answer only for the reading they were worked out for (the same
 // pity on another wish, in another language or with another counter on wish 1).
-TEST_F(OddsFixture, TheLineIsRightWhenThePityComesBack) {
+TEST_F(PityLineFixture, TheLineIsRightWhenThePityComesBack) {
     for (int round = 0; round < 2; ++round) {
         for (const LineCase& c : kLineCases) {
             SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
@@ -182,13 +190,7 @@ TEST_F(OddsFixture, TheLineIsRightWhenThePityComesBack) {
             } else {
                 menu().SetLanguage(c.language);
             }
-            pickWish(c.wish);
-            setPity(c.five);
-            if (c.four != 0) {
-                menu().garantFoStar = c.four;
-            }
-            menu().*wishRow(c.wish).pulls = c.wishPulls;
-            frame();
+            showCase(c);
             EXPECT_EQ(text("PityText"), c.text);
         }
     }
