@@ -2,6 +2,7 @@
 #include "comfort/rarity_words.h"
 
 #include <array>
+#include <utility>
 
 #include "comfort/words.h"
 #include "presentation/star_line.h"
@@ -19,8 +20,12 @@ constexpr std::array<comfort::Words, 3> kRarity{{
 
 // Which entry of the frame sprites the cell's frame is, or -1.
 int frameIndex(const Image& frame, const std::vector<Sprite*>& frames) {
+    const Sprite* given = frame.sprite();
+    if (given == nullptr) {
+        return -1;
+    }
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (frame.sprite() != nullptr && frame.sprite() == frames[i]) {
+        if (given == frames[i]) {
             return static_cast<int>(i);
         }
     }
@@ -40,17 +45,28 @@ void RarityWords::onCreate() {
     menu_ = &mainCameraMenu(scene());
 }
 
-int RarityWords::cellStars(std::size_t cell) const {
+const std::vector<RarityWords::Cell>& RarityWords::cells() {
+    // The grid's cells are bound once, with the scene; the words keep a hand on each.
+    if (cells_.size() != CellWords.size()) {
+        std::vector<Cell> cells;
+        for (std::size_t s = 0; s < CellWords.size(); ++s) {
+            cells.push_back({menu_->LootBookObjxten.at(s), menu_->LootBookObjxten_Image.at(s),
+                             menu_->LootHeroObjxten.at(s), menu_->LootHeroObjxten_Image.at(s)});
+        }
+        cells_ = std::move(cells);
+    }
+    return cells_;
+}
+
+int RarityWords::cellStars(const Cell& cell) const {
     // The grid shows rarity by the frame a cell was given: cards three to five stars,
     // heroes four and five.
-    if (menu_->LootBookObjxten.at(cell)->isShown()) {
-        const int i =
-            frameIndex(*menu_->LootBookObjxten_Image.at(cell), menu_->LootBookObjxten_Sprites);
+    if (cell.book->isShown()) {
+        const int i = frameIndex(*cell.bookImage, menu_->LootBookObjxten_Sprites);
         return i < 0 ? 0 : 3 + i;
     }
-    if (menu_->LootHeroObjxten.at(cell)->isShown()) {
-        const int i =
-            frameIndex(*menu_->LootHeroObjxten_Image.at(cell), menu_->LootHeroObjxten_Sprites);
+    if (cell.hero->isShown()) {
+        const int i = frameIndex(*cell.heroImage, menu_->LootHeroObjxten_Sprites);
         return i < 0 ? 0 : 4 + i;
     }
     return 0;
@@ -62,8 +78,9 @@ void RarityWords::onFrame() {
         PanelWords->setConstantText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
     }
     if (menu_->GetLootBgEndx10->isShown()) {
-        for (std::size_t s = 0; s < CellWords.size(); ++s) {
-            CellWords[s]->setConstantText(rarityInWords(cellStars(s), language));
+        const std::vector<Cell>& grid = cells();
+        for (std::size_t s = 0; s < grid.size(); ++s) {
+            CellWords[s]->setConstantText(rarityInWords(cellStars(grid[s]), language));
         }
     }
 }

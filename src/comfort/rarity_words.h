@@ -12,7 +12,9 @@
 
 namespace ww {
 
+class Image;
 class MenuScript;
+class SceneObject;
 
 class RarityWords final : public Controller {
   public:
@@ -27,9 +29,18 @@ class RarityWords final : public Controller {
     [[nodiscard]] std::string_view className() const override { return "RarityWords"; }
 
   private:
-    [[nodiscard]] int cellStars(std::size_t cell) const;
+    // A cell of the grid: its card and hero with their frames.
+    struct Cell {
+        const SceneObject* book;
+        const Image* bookImage;
+        const SceneObject* hero;
+        const Image* heroImage;
+    };
+    [[nodiscard]] const std::vector<Cell>& cells();
+    [[nodiscard]] int cellStars(const Cell& cell) const;
 
     MenuScript* menu_ = nullptr;
+    std::vector<Cell> cells_;
 };
 
 // "Five stars" and the like in the language (1 Russian, 2 English, 3 Chinese; English

@@ -3,6 +3,7 @@
 // it, and it follows the menu's background, the one record of the wish on show.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace ww {
 
 class MenuScript;
+class Sprite;
 
 class WishMarker final : public Controller {
   public:
@@ -25,6 +27,9 @@ class WishMarker final : public Controller {
 
   private:
     MenuScript* menu_ = nullptr;
+    // The background last looked up among the wishes' and the wish it is.
+    std::optional<const Sprite*> background_;
+    int wish_ = 0;
 };
 
 }  // namespace ww

@@ -3,6 +3,8 @@
 // five-star, offers the kitten slideshow, and notices the end of the pull video.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "menu/label_write.h"
@@ -62,6 +64,50 @@ constexpr std::array<CountLabel, kCounters.size()> kCountLabelOf = [] {
 
 constexpr int kKittenReward = 40;
 
+// Where the counters sit in a MenuScript: declared one after another with one type, they
+// lie side by side in every compiler this game is built with, so a frame can look at all
+// of them as one block. The layout is the class's, the same for every object of it.
+struct CounterBlock {
+    std::size_t offset = 0;  // of the first counter, in bytes from the object's start
+    bool sideBySide = false;
+};
+
+CounterBlock counterBlockOf(const MenuScript& menu) {
+    const auto* start = reinterpret_cast<const unsigned char*>(&menu);
+    const auto* first = reinterpret_cast<const unsigned char*>(&(menu.*kCounters[0]));
+    CounterBlock block{static_cast<std::size_t>(first - start), true};
+    for (std::size_t c = 0; c < kCounters.size(); ++c) {
+        const auto* at = reinterpret_cast<const unsigned char*>(&(menu.*kCounters[c]));
+        block.sideBySide = block.sideBySide && at == first + c * sizeof(int);
+    }
+    return block;
+}
+
+using Counts = std::array<int, kCounters.size()>;
+
+// Every counter's value, read one by one or as the block.
+void readCounts(const MenuScript& menu, Counts& counts) {
+    static const CounterBlock block = counterBlockOf(menu);
+    if (block.sideBySide) {
+        std::memcpy(counts.data(), reinterpret_cast<const unsigned char*>(&menu) + block.offset,
+                    sizeof counts);
+        return;
+    }
+    for (std::size_t c = 0; c < kCounters.size(); ++c) {
+        counts[c] = menu.*kCounters[c];
+    }
+}
+
+// The counter's label, when its count is not the one it was last given.
+void writeIfMoved(MenuScript& menu, int* shown, std::size_t counter, int value) {
+    if (value != shown[counter]) {
+        // The count moved, so the label's text is not read back first.
+        const CountLabel& label = kCountLabelOf[counter];
+        detail::setNumber(*(menu.*label.labels).at(label.entry), "x", value, {});
+        shown[counter] = value;
+    }
+}
+
 }  // namespace
 
 void MenuScript::onFrame() {
@@ -91,29 +137,33 @@ void MenuScript::writeCountLabels() {
     // The labels are this loop's alone: a counter equal to what its label was last given
     // needs no look at the label. Any write to a counter (a pull, a restore, a script, a
     // test) shows in the comparison, which a set of marks kept by the pulls would miss.
+    Counts counts;
+    readCounts(*this, counts);
     if (countsShown_.empty()) {
         std::size_t counter = 0;
         for (const CountLabels& group : kCountLabels) {
             const std::vector<TextLabel*>& labels = this->*group.labels;
             for (std::size_t k = 0; k < group.items; ++k, ++counter) {
-                writeNumber(*labels.at(k), "x", this->*kCounters[counter]);
+                writeNumber(*labels.at(k), "x", counts[counter]);
             }
         }
-        countsShown_.resize(kCounters.size());
-        for (std::size_t c = 0; c < kCounters.size(); ++c) {
-            countsShown_[c] = this->*kCounters[c];
-        }
+        countsShown_.assign(counts.begin(), counts.end());
         return;
     }
+    // Two counts at a time: a ten-pull moves a handful of the 75.
     int* shown = countsShown_.data();
-    for (std::size_t counter = 0; counter < kCounters.size(); ++counter) {
-        const int value = this->*kCounters[counter];
-        if (value != shown[counter]) {
-            // The count moved, so the label's text is not read back first.
-            const CountLabel& label = kCountLabelOf[counter];
-            detail::setNumber(*(this->*label.labels).at(label.entry), "x", value, {});
-            shown[counter] = value;
+    for (std::size_t pair = 0; pair + 1 < counts.size(); pair += 2) {
+        std::uint64_t now = 0;
+        std::uint64_t before = 0;
+        std::memcpy(&now, &counts[pair], sizeof now);
+        std::memcpy(&before, &shown[pair], sizeof before);
+        if (now != before) {
+            writeIfMoved(*this, shown, pair, counts[pair]);
+            writeIfMoved(*this, shown, pair + 1, counts[pair + 1]);
         }
+    }
+    if (counts.size() % 2 != 0) {
+        writeIfMoved(*this, shown, counts.size() - 1, counts.back());
     }
 }
 

@@ -80,6 +80,18 @@ bool isLanguage(int language) {
     return language >= 1 && language <= 3;
 }
 
+// Whether the table's texts in this language stand as the last pass wrote them. Only the
+// pass writes these labels, row by row, and the attempts label besides it only as SetStartBg
+// does (the same row); so the last row still holding its constant in this language means
+// the last whole pass was in it, and the attempts label tells the count. A checkpoint puts
+// the labels back all together, a restore or a language switch changes the witnesses.
+bool textsStand(MenuScript& menu) {
+    const int language = menu.language;
+    return kTexts.back().label.in(menu).holdsConstant(kTexts.back().in(language)) &&
+           kTexts[kAttemptsRow].label.in(menu).holdsNumber(kTexts[kAttemptsRow].in(language),
+                                                           menu.countStartWarp, kAttemptsSuffix);
+}
+
 }  // namespace
 
 void MenuScript::SetLanguage(int i) {
@@ -96,6 +108,10 @@ void MenuScript::writeAttemptsLabel() {
 
 void MenuScript::writeInterfaceTexts() {
     if (!isLanguage(language)) {
+        return;
+    }
+    if (textsStand(*this)) {
+        refreshArrows();
         return;
     }
     for (const TextRow& row : kTexts) {

@@ -50,6 +50,15 @@ void Engine::guardedAt(std::string_view place, std::string_view detail, Fn&& fn)
     }
 }
 
+template <class Fn>
+void Engine::guardedHook(const Controller* c, std::string_view hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        logException(c->className(), hook, e);
+    }
+}
+
 void Engine::logException(std::string_view place, std::string_view detail,
                           const std::exception& e) {
     std::string line = "Exception in ";
@@ -64,10 +73,10 @@ void Engine::start() {
     // Controllers created while others start (none do today) are not started twice.
     const auto controllers = scene_.controllers();
     for (Controller* c : controllers) {
-        guardedAt(c->className(), ".onCreate", [c] { c->onCreate(); });
+        guardedHook(c, ".onCreate", [c] { c->onCreate(); });
     }
     for (Controller* c : controllers) {
-        guardedAt(c->className(), ".onSceneStart", [c] { c->onSceneStart(); });
+        guardedHook(c, ".onSceneStart", [c] { c->onSceneStart(); });
     }
     started_ = true;
 }
@@ -85,7 +94,7 @@ void Engine::frame(double now, const std::function<void()>& deliverInput, double
         services.log.write(std::string("Exception in a delayed call: ") + e.what());
     });
     for (Controller* c : scene_.controllers()) {
-        guardedAt(c->className(), ".onFrame", [c] { c->onFrame(); });
+        guardedHook(c, ".onFrame", [c] { c->onFrame(); });
     }
     const double media = mediaSeconds < 0.0 ? lastDelta_ : mediaSeconds;
     for (VideoPlayer* v : scene_.videoPlayers()) {
@@ -102,7 +111,7 @@ void Engine::pause() {
     KeyValueStore& store = scene_.services().store;
     store.holdWrites();
     for (Controller* c : scene_.controllers()) {
-        guardedAt(c->className(), ".onPause", [c] { c->onPause(); });
+        guardedHook(c, ".onPause", [c] { c->onPause(); });
     }
     store.releaseWrites();
 }
@@ -113,13 +122,27 @@ void Engine::destroy() {
     }
     destroyed_ = true;
     for (Controller* c : scene_.controllers()) {
-        guardedAt(c->className(), ".onDestroy", [c] { c->onDestroy(); });
+        guardedHook(c, ".onDestroy", [c] { c->onDestroy(); });
     }
     scene_.services().scheduler.clear();
 }
 
+Button* Engine::buttonOf(SceneObject& object) {
+    // An object's components are only ever added to, after the ones it has: its first
+    // button stays its first button.
+    if (&object != buttonObject_) {
+        Button* button = object.get<Button>();
+        if (button == nullptr) {
+            return nullptr;
+        }
+        buttonObject_ = &object;
+        button_ = button;
+    }
+    return button_;
+}
+
 ClickResult Engine::click(SceneObject& object) {
-    Button* button = object.get<Button>();
+    Button* button = buttonOf(object);
     if (button == nullptr) {
         return ClickResult::NoButton;
     }

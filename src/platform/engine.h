@@ -58,9 +58,18 @@ class Engine {
     // hook and must not build names for it.
     template <class Fn>
     void guardedAt(std::string_view place, std::string_view detail, Fn&& fn);
+    // guardedAt for a controller's hook: the controller's name is asked only for the log.
+    template <class Fn>
+    void guardedHook(const Controller* c, std::string_view hook, Fn&& fn);
     void logException(std::string_view place, std::string_view detail, const std::exception& e);
 
+    // The button of the object tapped last: a player taps the same few again and again,
+    // and finding it among the components is most of a tap's cost.
+    [[nodiscard]] Button* buttonOf(SceneObject& object);
+
     Scene& scene_;
+    SceneObject* buttonObject_ = nullptr;
+    Button* button_ = nullptr;
     std::uint64_t frames_ = 0;
     double lastDelta_ = 0.0;
     bool started_ = false;

@@ -65,21 +65,10 @@ void TextLabel::changeConstant(std::string_view text) {
     }
 }
 
-void TextLabel::setNumberText(std::string_view prefix, int value, std::string_view suffix) {
-    const bool sameParts = source_ == Source::Number && prefix.data() == constant_.data() &&
-                           prefix.size() == constant_.size() && suffix.data() == suffix_.data() &&
-                           suffix.size() == suffix_.size();
-    bool same = false;
-    if (sameParts) {
-        // Decimal digits spell a value one way only.
-        same = value == number_;
-        if (same) {
-            return;
-        }
-    } else {
-        std::array<char, kDigits> buffer;
-        same = readsAs(view(), prefix, spellNumber(buffer, value), suffix);
-    }
+void TextLabel::changeNumber(std::string_view prefix, int value, std::string_view suffix) {
+    // Other parts, or a label that held no number: the text is compared as it reads.
+    std::array<char, kDigits> buffer;
+    const bool same = readsAs(view(), prefix, spellNumber(buffer, value), suffix);
     source_ = Source::Number;
     constant_ = prefix;
     suffix_ = suffix;

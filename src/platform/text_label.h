@@ -48,14 +48,35 @@ class TextLabel : public Component {
     // kept as the view it is.
     void setConstantText(std::string_view text) {
         // The same constant again (a star line, a word of the interface every frame).
-        if (source_ != Source::Constant || text.data() != constant_.data() ||
-            text.size() != constant_.size()) {
+        if (!holdsConstant(text)) {
             changeConstant(text);
         }
     }
     // prefix, the value in decimal digits (a minus sign when negative), suffix; prefix and
     // suffix live as long as the program.
-    void setNumberText(std::string_view prefix, int value, std::string_view suffix = {});
+    void setNumberText(std::string_view prefix, int value, std::string_view suffix = {}) {
+        if (source_ != Source::Number || !holdsParts(prefix, suffix)) {
+            changeNumber(prefix, value, suffix);
+        } else if (value != number_) {
+            // The same parts around another value (a count that moved): decimal digits
+            // spell a value one way only, so the text changed.
+            number_ = value;
+            stale_ = true;
+            noteChange();
+        }
+    }
+
+    // Whether the last write was setConstantText of this very constant (the same view),
+    // or setNumberText of these parts and value: what a writer that keeps the label to
+    // itself may take as its own last write still standing.
+    [[nodiscard]] bool holdsConstant(std::string_view text) const {
+        return source_ == Source::Constant && text.data() == constant_.data() &&
+               text.size() == constant_.size();
+    }
+    [[nodiscard]] bool holdsNumber(std::string_view prefix, int value,
+                                   std::string_view suffix) const {
+        return source_ == Source::Number && value == number_ && holdsParts(prefix, suffix);
+    }
 
     [[nodiscard]] const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style) {
@@ -66,7 +87,12 @@ class TextLabel : public Component {
   private:
     enum class Source : unsigned char { Copy, Constant, Number };
     void spellOut() const;
+    [[nodiscard]] bool holdsParts(std::string_view prefix, std::string_view suffix) const {
+        return prefix.data() == constant_.data() && prefix.size() == constant_.size() &&
+               suffix.data() == suffix_.data() && suffix.size() == suffix_.size();
+    }
     void changeConstant(std::string_view text);
+    void changeNumber(std::string_view prefix, int value, std::string_view suffix);
 
     // The text for a copy; for the others a spelled-out copy, out of date while stale_.
     mutable std::string text_;

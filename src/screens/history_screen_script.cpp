@@ -82,8 +82,9 @@ int HistoryScreenScript::pageCount() const {
 }
 
 void HistoryScreenScript::onFrame() {
-    const int language = languageOf(mainCameraMenu(scene()));
-    MenuButtonText->setText(say(kMenuButton, language));
+    const int language = languageOf(menu_.of(scene()));
+    // A constant of the phrase table: the same caption again is a comparison of views.
+    MenuButtonText->setConstantText(say(kMenuButton, language));
     if (!HistoryBg->isShown()) {
         wasShown_ = false;
         return;

@@ -17,6 +17,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/text_label.h"
+#include "screens/main_camera.h"
 
 namespace ww {
 
@@ -92,6 +93,7 @@ class HistoryScreenScript final : public Controller {
     [[nodiscard]] std::vector<Operation> operations() override;
 
   private:
+    MainCameraLink menu_;
     [[nodiscard]] const HistoryScript* historyScript() const;
     void refilter(const HistoryScript& h);
     void writeResults(const HistoryScript& h, int language);

@@ -56,7 +56,7 @@ void OddsScript::onFrame() {
     if (!Odds_Bg->isShown()) {
         return;
     }
-    const MenuScript& menu = mainCameraMenu(scene());
+    const MenuScript& menu = menu_.of(scene());
     const int wish = wishOnShow(menu);
     if (wish == 0 || !isLanguage(menu.language)) {
         return;

@@ -18,6 +18,7 @@
 #include "platform/rect.h"
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
+#include "screens/main_camera.h"
 
 namespace ww {
 
@@ -96,6 +97,7 @@ class OddsScript final : public Controller {
     [[nodiscard]] std::vector<Operation> operations() override;
 
   private:
+    MainCameraLink menu_;
     // What the odds are worked out from.
     struct Source {
         int wish = 0;

@@ -19,7 +19,7 @@ bool isLanguage(int language) {
 }  // namespace
 
 void PityLine::onFrame() {
-    const MenuScript& menu = mainCameraMenu(scene());
+    const MenuScript& menu = menu_.of(scene());
     const int wish = wishOnShow(menu);
     if (wish == 0 || !isLanguage(menu.language)) {
         // Nothing to tell yet: the menu shows no wish before a language is chosen.

@@ -14,6 +14,7 @@
 #include "platform/controller.h"
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
+#include "screens/main_camera.h"
 
 namespace ww {
 
@@ -42,6 +43,7 @@ class PityLine final : public Controller {
     // The words for a reading, worked out from the odds (no scene involved).
     [[nodiscard]] static std::string words(const Reading& reading);
 
+    MainCameraLink menu_;
     std::optional<Reading> shown_;
     // The last few readings written and their words: pulls move the pity back and forth
     // between a few states (a ten-pull to the cap, a five-star back to rest), and working

@@ -125,12 +125,13 @@ std::int64_t ProgressScript::now() const {
 }
 
 int ProgressScript::language() const {
-    const int l = mainCameraMenu(scene()).language;
+    const int l = menu_.of(scene()).language;
     return l >= 1 && l <= 3 ? l : 2;
 }
 
 void ProgressScript::onFrame() {
-    SettingsButtonText->setText(say(kSettingsButton, language()));
+    // A constant of the phrase table: the same caption again is a comparison of views.
+    SettingsButtonText->setConstantText(say(kSettingsButton, language()));
     if (!ProgressBg->isShown()) {
         wasShown_ = false;
         return;
@@ -301,8 +302,7 @@ void ProgressScript::WriteBackup() {
         return;
     }
     std::string problem;
-    if (auto name =
-            keep(history::backupOf(mainCameraMenu(scene()), h->history(), now()), problem)) {
+    if (auto name = keep(history::backupOf(menu_.of(scene()), h->history(), now()), problem)) {
         status_ = Status::Written;
         statusA_ = *name;
     } else {
@@ -350,7 +350,7 @@ void ProgressScript::check(const std::optional<std::string>& bytes, const std::s
         open(Ask::Refused, say(kRefused, lang, {read.problem}));
         return;
     }
-    const history::Backup current = history::backupOf(mainCameraMenu(scene()), h->history(), now());
+    const history::Backup current = history::backupOf(menu_.of(scene()), h->history(), now());
     const std::string when =
         say(kUtc, lang,
             {history::utcMinutes(fromFolder != nullptr ? fromFolder->time : read.backup->created)});
@@ -368,7 +368,7 @@ void ProgressScript::restore() {
     if (h == nullptr || !incoming_) {
         return;
     }
-    MenuScript& menu = mainCameraMenu(scene());
+    MenuScript& menu = menu_.of(scene());
     // The state being replaced is kept whole first; without that copy nothing changes.
     std::string problem;
     const auto kept = keep(history::backupOf(menu, h->history(), now()), problem);

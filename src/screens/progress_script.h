@@ -21,6 +21,7 @@
 #include "platform/controller.h"
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
+#include "screens/main_camera.h"
 
 namespace ww {
 
@@ -80,6 +81,7 @@ class ProgressScript final : public Controller {
     [[nodiscard]] std::vector<Operation> operations() override;
 
   private:
+    MainCameraLink menu_;
     enum class Ask { None, Reset, Clear, Restore, Refused };
     enum class Status { None, Written, WriteFailed, Reset, Cleared, Undone, Restored, KeepFailed };
 

@@ -7,7 +7,7 @@
 namespace ww {
 
 void SettingsScript::onSceneStart() {
-    const MenuScript& menu = mainCameraMenu(scene());
+    const MenuScript& menu = menu_.of(scene());
     SoundSlider->setValue(menu.soundValue);
     applyVolume(menu.soundValue);
     if (menu.soundValue > 0.0F) {
@@ -19,7 +19,7 @@ void SettingsScript::onFrame() {
     if (!Settings_Bg->isShown()) {
         return;
     }
-    MenuScript& menu = mainCameraMenu(scene());
+    MenuScript& menu = menu_.of(scene());
     const float v = SoundSlider->value();
     menu.soundValue = v;
     SoundImage->setSprite(SoundSprites.at(v > 0.0F ? 1 : 0));

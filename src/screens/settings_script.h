@@ -13,6 +13,7 @@
 #include "platform/slider.h"
 #include "platform/sprite.h"
 #include "platform/video_player.h"
+#include "screens/main_camera.h"
 
 namespace ww {
 
@@ -44,6 +45,7 @@ class SettingsScript final : public Controller {
     [[nodiscard]] std::vector<Operation> operations() override;
 
   private:
+    MainCameraLink menu_;
     void applyVolume(float volume);
 
     // The volume an unmute brings back: the one the last mute silenced, or the saved one;

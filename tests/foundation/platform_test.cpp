@@ -9,6 +9,7 @@
 #include "platform/button.h"
 #include "platform/controller.h"
 #include "platform/hit_test.h"
+#include "platform/text_label.h"
 #include "platform/video_player.h"
 #include "platform_fixture.h"
 
@@ -274,6 +275,29 @@ TEST(EngineModel, ClicksNeedAVisibleInteractableButton) {
     b.setInteractable(true);
     EXPECT_EQ(s.engine.click(o), ClickResult::Clicked);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(EngineModel, EachTapReachesTheButtonOfTheObjectTapped) {
+    // Taps back and forth between objects, one of them with another component before its
+    // button, and one that gets its button only after a first tap.
+    BareScene s;
+    SceneObject& plain = s.scene.create("plain");
+    SceneObject& labelled = s.scene.create("labelled");
+    SceneObject& late = s.scene.create("late");
+    int plainClicks = 0;
+    int labelledClicks = 0;
+    int lateClicks = 0;
+    plain.add<Button>().addBinding([&] { ++plainClicks; });
+    labelled.add<TextLabel>("caption");
+    labelled.add<Button>().addBinding([&] { ++labelledClicks; });
+    EXPECT_EQ(s.engine.click(late), ClickResult::NoButton);
+    late.add<Button>().addBinding([&] { ++lateClicks; });
+    for (SceneObject* o : {&plain, &labelled, &plain, &late, &labelled, &late, &late}) {
+        EXPECT_EQ(s.engine.click(*o), ClickResult::Clicked) << o->name();
+    }
+    EXPECT_EQ(plainClicks, 2);
+    EXPECT_EQ(labelledClicks, 2);
+    EXPECT_EQ(lateClicks, 3);
 }
 
 TEST(EngineModel, ATapGoesToTheTopmostTargetAndPanelsSwallowIt) {

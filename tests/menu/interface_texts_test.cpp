@@ -1,9 +1,11 @@
 // The interface language: the first-launch choice, a later change from the settings, and
 // every menu text in each of the three languages.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "menu_fixture.h"
+#include "platform/scene_checkpoint.h"
 
 namespace ww::testing {
 namespace {
@@ -83,6 +85,73 @@ TEST_F(InterfaceTexts, TheAttemptsLabelCountsAgainstFiftyWhateverItHolds) {
         menu().countStartWarp = attempts;
         frame();
         EXPECT_EQ(text("countStartWarptext_RU"), "AVAILABLE: " + std::to_string(attempts) + "/50");
+    }
+}
+
+// The frame loop leaves the table alone while nothing it reads has moved; each of these,
+// made after the texts stood in English, must still reach every label by the next frame.
+struct TextsChange {
+    const char* what;
+    std::function<void(HeadlessGame&)> change;
+    int language;
+    int attempts;
+};
+const TextsChange kTextsChanges[] = {
+    {"a switch from the settings", [](HeadlessGame& g) { g.menu().SetLanguage(1); }, 1, 50},
+    {"the field written, as a restore of the save does",
+     [](HeadlessGame& g) { g.menu().language = 3; }, 3, 50},
+    {"a switch away and back before the frame",
+     [](HeadlessGame& g) {
+         g.menu().SetLanguage(3);
+         g.menu().SetLanguage(2);
+     },
+     2, 50},
+    {"the attempts moving", [](HeadlessGame& g) { g.menu().countStartWarp = 7; }, 2, 7},
+    {"a switch with the attempts moving",
+     [](HeadlessGame& g) {
+         g.menu().countStartWarp = 9;
+         g.menu().SetLanguage(1);
+     },
+     1, 9},
+    {"a frame outside the three, then back to another",
+     [](HeadlessGame& g) {
+         g.menu().SetLanguage(7);
+         g.frames(1);
+         g.menu().SetLanguage(3);
+     },
+     3, 50},
+    {"the scene put back to a checkpoint taken in Chinese",
+     [](HeadlessGame& g) {
+         g.menu().SetLanguage(3);
+         g.menu().countStartWarp = 4;
+         g.frames(1);
+         const SceneCheckpoint chinese = SceneCheckpoint::take(g.scene());
+         g.menu().SetLanguage(1);
+         g.menu().countStartWarp = 5;
+         g.frames(1);
+         ASSERT_TRUE(chinese.restore(g.scene()));
+     },
+     3, 4},
+};
+
+TEST_F(InterfaceTexts, EveryChangeOfWhatTheTextsReadReachesThemByTheNextFrame) {
+    for (const TextsChange& c : kTextsChanges) {
+        SCOPED_TRACE(c.what);
+        game.restart();
+        chooseLanguage(2);
+        frame();
+        c.change(game);
+        frame();
+        for (const TextRow& row : kTexts) {
+            const std::string label = row.label;
+            if (label == "countStartWarptext_RU") {
+                const std::string fifty = row.text[c.language - 1];
+                EXPECT_EQ(text(label), fifty.substr(0, fifty.find("50/50")) +
+                                           std::to_string(c.attempts) + "/50");
+            } else {
+                EXPECT_EQ(text(label), row.text[c.language - 1]) << label;
+            }
+        }
     }
 }
 
