@@ -18,19 +18,36 @@ constexpr std::array<comfort::Words, 3> kRarity{{
     {"Пять звёзд", "Five stars", "五星"},
 }};
 
-// Which entry of the frame sprites the cell's frame is, or -1.
-int frameIndex(const Image& frame, const std::vector<Sprite*>& frames) {
-    const Sprite* given = frame.sprite();
-    if (given == nullptr) {
-        return -1;
-    }
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (given == frames[i]) {
-            return static_cast<int>(i);
+// The words for the frames a cell can be given, the first of them `firstStars` stars; a
+// frame past five stars, or none, has no words. Taken out of the scene once a frame, so
+// the cells' label writes do not make every cell read the frame arrays again.
+class FrameWords {
+  public:
+    FrameWords(const std::vector<Sprite*>& frames, int firstStars, int language) {
+        for (std::size_t i = 0; i < frames.size() && count_ < frames_.size(); ++i) {
+            frames_[count_] = frames[i];
+            words_[count_] = rarityInWords(firstStars + static_cast<int>(i), language);
+            ++count_;
         }
     }
-    return -1;
-}
+    [[nodiscard]] std::string_view of(const Sprite* frame) const {
+        if (frame == nullptr) {
+            return {};
+        }
+        // The first frame that matches, as the grid's own look-up takes it.
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (frame == frames_[i]) {
+                return words_[i];
+            }
+        }
+        return {};
+    }
+
+  private:
+    std::array<const Sprite*, 3> frames_{};
+    std::array<std::string_view, 3> words_{};
+    std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -58,18 +75,22 @@ const std::vector<RarityWords::Cell>& RarityWords::cells() {
     return cells_;
 }
 
-int RarityWords::cellStars(const Cell& cell) const {
+void RarityWords::writeCellWords(int language) {
     // The grid shows rarity by the frame a cell was given: cards three to five stars,
     // heroes four and five.
-    if (cell.book->isShown()) {
-        const int i = frameIndex(*cell.bookImage, menu_->LootBookObjxten_Sprites);
-        return i < 0 ? 0 : 3 + i;
+    const std::vector<Cell>& grid = cells();
+    const FrameWords book(menu_->LootBookObjxten_Sprites, 3, language);
+    const FrameWords hero(menu_->LootHeroObjxten_Sprites, 4, language);
+    for (std::size_t s = 0; s < grid.size(); ++s) {
+        const Cell& cell = grid[s];
+        std::string_view words;
+        if (cell.book->isShown()) {
+            words = book.of(cell.bookImage->sprite());
+        } else if (cell.hero->isShown()) {
+            words = hero.of(cell.heroImage->sprite());
+        }
+        CellWords[s]->setConstantText(words);
     }
-    if (cell.hero->isShown()) {
-        const int i = frameIndex(*cell.heroImage, menu_->LootHeroObjxten_Sprites);
-        return i < 0 ? 0 : 4 + i;
-    }
-    return 0;
 }
 
 void RarityWords::onFrame() {
@@ -78,10 +99,7 @@ void RarityWords::onFrame() {
         PanelWords->setConstantText(rarityInWords(starsOfLine(menu_->StarsLoot->text()), language));
     }
     if (menu_->GetLootBgEndx10->isShown()) {
-        const std::vector<Cell>& grid = cells();
-        for (std::size_t s = 0; s < grid.size(); ++s) {
-            CellWords[s]->setConstantText(rarityInWords(cellStars(grid[s]), language));
-        }
+        writeCellWords(language);
     }
 }
 

@@ -37,7 +37,7 @@ class RarityWords final : public Controller {
         const Image* heroImage;
     };
     [[nodiscard]] const std::vector<Cell>& cells();
-    [[nodiscard]] int cellStars(const Cell& cell) const;
+    void writeCellWords(int language);
 
     MenuScript* menu_ = nullptr;
     std::vector<Cell> cells_;

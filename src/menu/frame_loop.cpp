@@ -98,14 +98,10 @@ void readCounts(const MenuScript& menu, Counts& counts) {
     }
 }
 
-// The counter's label, when its count is not the one it was last given.
-void writeIfMoved(MenuScript& menu, int* shown, std::size_t counter, int value) {
-    if (value != shown[counter]) {
-        // The count moved, so the label's text is not read back first.
-        const CountLabel& label = kCountLabelOf[counter];
-        detail::setNumber(*(menu.*label.labels).at(label.entry), "x", value, {});
-        shown[counter] = value;
-    }
+// The label of a counter whose count moved: its text is not read back first.
+void writeMovedCount(MenuScript& menu, std::size_t counter, int value) {
+    const CountLabel& label = kCountLabelOf[counter];
+    detail::setNumber(*(menu.*label.labels).at(label.entry), "x", value, {});
 }
 
 }  // namespace
@@ -150,20 +146,29 @@ void MenuScript::writeCountLabels() {
         countsShown_.assign(counts.begin(), counts.end());
         return;
     }
-    // Two counts at a time: a ten-pull moves a handful of the 75.
+    // Four counts to a comparison: a ten-pull moves a handful of the 75.
     int* shown = countsShown_.data();
-    for (std::size_t pair = 0; pair + 1 < counts.size(); pair += 2) {
-        std::uint64_t now = 0;
-        std::uint64_t before = 0;
-        std::memcpy(&now, &counts[pair], sizeof now);
-        std::memcpy(&before, &shown[pair], sizeof before);
-        if (now != before) {
-            writeIfMoved(*this, shown, pair, counts[pair]);
-            writeIfMoved(*this, shown, pair + 1, counts[pair + 1]);
+    constexpr std::size_t kStride = 4;
+    std::size_t counter = 0;
+    for (; counter + kStride <= counts.size(); counter += kStride) {
+        std::array<std::uint64_t, 2> now{};
+        std::array<std::uint64_t, 2> before{};
+        std::memcpy(now.data(), &counts[counter], sizeof now);
+        std::memcpy(before.data(), &shown[counter], sizeof before);
+        if (((now[0] ^ before[0]) | (now[1] ^ before[1])) != 0) {
+            for (std::size_t c = counter; c < counter + kStride; ++c) {
+                if (counts[c] != shown[c]) {
+                    writeMovedCount(*this, c, counts[c]);
+                    shown[c] = counts[c];
+                }
+            }
         }
     }
-    if (counts.size() % 2 != 0) {
-        writeIfMoved(*this, shown, counts.size() - 1, counts.back());
+    for (; counter < counts.size(); ++counter) {
+        if (counts[counter] != shown[counter]) {
+            writeMovedCount(*this, counter, counts[counter]);
+            shown[counter] = counts[counter];
+        }
     }
 }
 

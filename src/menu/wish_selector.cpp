@@ -9,6 +9,8 @@ namespace ww {
 namespace {
 
 constexpr int kWishes = 8;
+// Three languages' backgrounds for each wish.
+constexpr std::size_t kBackgrounds = 24;
 
 // One row per wish: its background in each language and its two groups of pull controls.
 // Wish 1's selection group is the per-language SumOneBt entry plus its overlay, so it has
@@ -29,6 +31,17 @@ constexpr std::array<SelectorRow, kWishes> kSelectorRows{{
     {{18, 20, 22}, &MenuScript::SumSevenBt, &MenuScript::SumButton_7},
     {{19, 21, 23}, &MenuScript::SumAteBt, &MenuScript::SumButton_8},
 }};
+
+static_assert([] {
+    for (const SelectorRow& row : kSelectorRows) {
+        for (int index : row.background) {
+            if (index < 0 || static_cast<std::size_t>(index) >= kBackgrounds) {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
 
 // Which selectors each page shows: wishes 1 and 4 everywhere, then the page's own pair.
 constexpr std::array<std::array<bool, kWishes>, 3> kPageSelectors{{
@@ -116,6 +129,17 @@ void MenuScript::SetStartBg() {
 
 void MenuScript::CheckMenuBgToChangeButtons() {
     const Sprite* shown = MenuBgPhone->sprite();
+    if (MenuBgSprites.size() >= kBackgrounds) {
+        // Every index is in range: the sprites are read straight, from one look at the array.
+        const Sprite* const* sprites = MenuBgSprites.data();
+        for (const SelectorRow& wish : kSelectorRows) {
+            const bool match = sprites[at(wish.background[0])] == shown ||
+                               sprites[at(wish.background[1])] == shown ||
+                               sprites[at(wish.background[2])] == shown;
+            (this->*wish.backgroundGroup)->setShown(match);
+        }
+        return;
+    }
     for (const SelectorRow& wish : kSelectorRows) {
         bool match = false;
         for (int index : wish.background) {

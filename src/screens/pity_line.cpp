@@ -20,7 +20,7 @@ bool isLanguage(int language) {
 
 void PityLine::onFrame() {
     const MenuScript& menu = menu_.of(scene());
-    const int wish = wishOnShow(menu);
+    const int wish = wishOnShow_.of(menu);
     if (wish == 0 || !isLanguage(menu.language)) {
         // Nothing to tell yet: the menu shows no wish before a language is chosen.
         PityPanel->setShown(false);

@@ -15,6 +15,7 @@
 #include "platform/scene_object.h"
 #include "platform/text_label.h"
 #include "screens/main_camera.h"
+#include "screens/wish_on_show.h"
 
 namespace ww {
 
@@ -44,6 +45,7 @@ class PityLine final : public Controller {
     [[nodiscard]] static std::string words(const Reading& reading);
 
     MainCameraLink menu_;
+    WishOnShowReader wishOnShow_;
     std::optional<Reading> shown_;
     // The last few readings written and their words: pulls move the pity back and forth
     // between a few states (a ten-pull to the cap, a five-star back to rest), and working

@@ -6,8 +6,16 @@
 
 namespace ww {
 
+namespace {
+
+const Sprite* backgroundOf(const MenuScript& menu) {
+    return menu.MenuBgPhone != nullptr ? menu.MenuBgPhone->sprite() : nullptr;
+}
+
+}  // namespace
+
 int wishOnShow(const MenuScript& menu) {
-    const Sprite* shown = menu.MenuBgPhone != nullptr ? menu.MenuBgPhone->sprite() : nullptr;
+    const Sprite* shown = backgroundOf(menu);
     if (shown == nullptr) {
         return 0;
     }
@@ -19,6 +27,16 @@ int wishOnShow(const MenuScript& menu) {
         }
     }
     return 0;
+}
+
+int WishOnShowReader::of(const MenuScript& menu) {
+    const Sprite* shown = backgroundOf(menu);
+    if (!known_ || shown != background_) {
+        wish_ = wishOnShow(menu);
+        background_ = shown;
+        known_ = true;
+    }
+    return wish_;
 }
 
 }  // namespace ww

@@ -5,8 +5,21 @@
 namespace ww {
 
 class MenuScript;
+class Sprite;
 
 // 1..8, or 0 while the background is none of the wishes' (before a language is chosen).
 [[nodiscard]] int wishOnShow(const MenuScript& menu);
+
+// wishOnShow for a screen that asks every frame: the backgrounds are bound with the scene,
+// so the same background on show is the same wish, and only a new one is looked up.
+class WishOnShowReader {
+  public:
+    [[nodiscard]] int of(const MenuScript& menu);
+
+  private:
+    bool known_ = false;
+    const Sprite* background_ = nullptr;
+    int wish_ = 0;
+};
 
 }  // namespace ww
