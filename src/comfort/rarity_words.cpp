@@ -18,37 +18,6 @@ constexpr std::array<comfort::Words, 3> kRarity{{
     {"Пять звёзд", "Five stars", "五星"},
 }};
 
-// The words for the frames a cell can be given, the first of them `firstStars` stars; a
-// frame past five stars, or none, has no words. Taken out of the scene once a frame, so
-// the cells' label writes do not make every cell read the frame arrays again.
-class FrameWords {
-  public:
-    FrameWords(const std::vector<Sprite*>& frames, int firstStars, int language) {
-        for (std::size_t i = 0; i < frames.size() && count_ < frames_.size(); ++i) {
-            frames_[count_] = frames[i];
-            words_[count_] = rarityInWords(firstStars + static_cast<int>(i), language);
-            ++count_;
-        }
-    }
-    [[nodiscard]] std::string_view of(const Sprite* frame) const {
-        if (frame == nullptr) {
-            return {};
-        }
-        // The first frame that matches, as the grid's own look-up takes it.
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (frame == frames_[i]) {
-                return words_[i];
-            }
-        }
-        return {};
-    }
-
-  private:
-    std::array<const Sprite*, 3> frames_{};
-    std::array<std::string_view, 3> words_{};
-    std::size_t count_ = 0;
-};
-
 }  // namespace
 
 std::string_view rarityInWords(int stars, int language) {
@@ -79,8 +48,13 @@ void RarityWords::writeCellWords(int language) {
     // The grid shows rarity by the frame a cell was given: cards three to five stars,
     // heroes four and five.
     const std::vector<Cell>& grid = cells();
-    const FrameWords book(menu_->LootBookObjxten_Sprites, 3, language);
-    const FrameWords hero(menu_->LootHeroObjxten_Sprites, 4, language);
+    if (!frameWords_ || frameWords_->language != language) {
+        frameWords_ =
+            FrameWordsIn{language, FrameWords(menu_->LootBookObjxten_Sprites, 3, language),
+                         FrameWords(menu_->LootHeroObjxten_Sprites, 4, language)};
+    }
+    const FrameWords& book = frameWords_->book;
+    const FrameWords& hero = frameWords_->hero;
     for (std::size_t s = 0; s < grid.size(); ++s) {
         const Cell& cell = grid[s];
         std::string_view words;

@@ -4,6 +4,9 @@
 // of its own, so nothing the game reads back changes.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +18,12 @@ namespace ww {
 class Image;
 class MenuScript;
 class SceneObject;
+class Sprite;
+
+// "Five stars" and the like in the language (1 Russian, 2 English, 3 Chinese; English
+// otherwise) for 3, 4 or 5 stars; empty for any other count. A constant of the word table,
+// so a label keeps it as the view it is.
+[[nodiscard]] std::string_view rarityInWords(int stars, int language);
 
 class RarityWords final : public Controller {
   public:
@@ -36,16 +45,48 @@ class RarityWords final : public Controller {
         const SceneObject* hero;
         const Image* heroImage;
     };
+    // The words for the frames a cell can be given, the first of them `firstStars` stars;
+    // a frame past five stars, or none, has no words. Taken out of the scene once for a
+    // language: the frames are bound with the scene.
+    class FrameWords {
+      public:
+        FrameWords(const std::vector<Sprite*>& frames, int firstStars, int language) {
+            for (std::size_t i = 0; i < frames.size() && count_ < frames_.size(); ++i) {
+                frames_[count_] = frames[i];
+                words_[count_] = rarityInWords(firstStars + static_cast<int>(i), language);
+                ++count_;
+            }
+        }
+        [[nodiscard]] std::string_view of(const Sprite* frame) const {
+            if (frame == nullptr) {
+                return {};
+            }
+            // The first frame that matches, as the grid's own look-up takes it.
+            for (std::size_t i = 0; i < count_; ++i) {
+                if (frame == frames_[i]) {
+                    return words_[i];
+                }
+            }
+            return {};
+        }
+
+      private:
+        std::array<const Sprite*, 3> frames_{};
+        std::array<std::string_view, 3> words_{};
+        std::size_t count_ = 0;
+    };
+    struct FrameWordsIn {
+        int language;
+        FrameWords book;
+        FrameWords hero;
+    };
+
     [[nodiscard]] const std::vector<Cell>& cells();
     void writeCellWords(int language);
 
     MenuScript* menu_ = nullptr;
     std::vector<Cell> cells_;
+    std::optional<FrameWordsIn> frameWords_;
 };
-
-// "Five stars" and the like in the language (1 Russian, 2 English, 3 Chinese; English
-// otherwise) for 3, 4 or 5 stars; empty for any other count. A constant of the word table,
-// so a label keeps it as the view it is.
-[[nodiscard]] std::string_view rarityInWords(int stars, int language);
 
 }  // namespace ww
