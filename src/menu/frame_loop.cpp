@@ -64,9 +64,10 @@ constexpr std::array<CountLabel, kCounters.size()> kCountLabelOf = [] {
 
 constexpr int kKittenReward = 40;
 
-// Where the counters sit in a MenuScript: declared one after another with one type, they
-// lie side by side in every compiler this game is built with, so a frame can look at all
-// of them as one block. The layout is the class's, the same for every object of it.
+// Where the counters sit in a MenuScript. Declared one after another with one type, they
+// lie side by side, and a frame then reads all of them as one block; this is checked once
+// (the layout is the class's, the same for every object of it), and were it not so they
+// would be read one by one.
 struct CounterBlock {
     std::size_t offset = 0;  // of the first counter, in bytes from the object's start
     bool sideBySide = false;

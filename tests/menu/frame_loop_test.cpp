@@ -131,6 +131,22 @@ TEST_F(FrameLoop, EveryCountLabelShowsItsOwnCounter) {
     }
 }
 
+TEST_F(FrameLoop, ACounterThatMovesAloneReachesItsLabel) {
+    // The frame compares the counters a few at a time: one moving while its neighbours
+    // stand must still show, wherever it sits among them.
+    chooseLanguage(2);
+    frame();
+    for (const CountColumn& column : kCountColumns) {
+        for (int k = 1; k <= column.items; ++k) {
+            const std::string label =
+                std::string(column.labels) + "[" + std::to_string(k - 1) + "]";
+            counter(menu(), column.counters + std::to_string(k)) = k + 100;
+            frame();
+            EXPECT_EQ(text(label), "x" + std::to_string(k + 100)) << column.counters << k;
+        }
+    }
+}
+
 TEST_F(FrameLoop, CountsAndPassesShowAnyIntAsItIs) {
     chooseLanguage(1);
     for (int value : {160, 0, -1, 12, INT_MAX, INT_MIN}) {

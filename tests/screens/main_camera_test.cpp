@@ -1,5 +1,5 @@
-// The screens reach the main controller through "Main Camera" each time; a scene without
-// it makes them log an error at every attempt, and the game goes on.
+// The screens reach the main controller through "Main Camera"; a scene without it makes
+// them log an error at every attempt, and the game goes on.
 #include <gtest/gtest.h>
 
 #include <string>
