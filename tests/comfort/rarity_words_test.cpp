@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "headless/headless_game.h"
@@ -29,7 +31,8 @@ std::string text(HeadlessGame& game, const std::string& name) {
 }
 
 TEST(RarityWords, ThePanelAndEveryGridCellSayTheRarityInThePlayersLanguage) {
-    for (const LanguageCase& c : kLanguages) {
+    for (std::size_t language = 0; language < std::size(kLanguages); ++language) {
+        const LanguageCase& c = kLanguages[language];
         SCOPED_TRACE(c.firstLaunchButton);
         HeadlessGame game;
         game.frames(1);
@@ -60,6 +63,16 @@ TEST(RarityWords, ThePanelAndEveryGridCellSayTheRarityInThePlayersLanguage) {
             EXPECT_EQ(text(game, "CellRarityWords[" + std::to_string(s) + "]"),
                       c.words[static_cast<std::size_t>(stars[s] - 3)])
                 << "cell " << s;
+        }
+        // A switch while the grid is up reaches every cell by the next frame.
+        const std::size_t next = (language + 1) % std::size(kLanguages);
+        game.menu().SetLanguage(static_cast<int>(next) + 1);
+        game.frames(1);
+        ASSERT_TRUE(game.object("GetLootBgEndx10").isVisible());
+        for (std::size_t s = 0; s < stars.size(); ++s) {
+            EXPECT_EQ(text(game, "CellRarityWords[" + std::to_string(s) + "]"),
+                      kLanguages[next].words[static_cast<std::size_t>(stars[s] - 3)])
+                << "cell " << s << " after the switch";
         }
     }
 }
