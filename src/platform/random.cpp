@@ -26,6 +26,7 @@ int ScriptedRandom::scriptedRange(int minInclusive, int maxExclusive) {
     }
     const int value = queued_.front();
     queued_.pop_front();
+    plain_ = queued_.empty() && !answer_;
     if (value < minInclusive || value >= maxExclusive) {
         if (!fault_) {
             fault_ = "rolled value " + std::to_string(value) + " is outside the draw's range " +

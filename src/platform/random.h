@@ -65,14 +65,20 @@ class ScriptedRandom final : public Random {
   public:
     explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
 
-    void queue(int value) { queued_.push_back(value); }
+    void queue(int value) {
+        queued_.push_back(value);
+        plain_ = false;
+    }
     [[nodiscard]] std::size_t queued() const { return queued_.size(); }
-    void clearQueue() { queued_.clear(); }
+    void clearQueue() {
+        queued_.clear();
+        plain_ = !answer_;
+    }
 
     // A draw with nothing queued and no answerer (every draw of a simulation) goes straight
     // to the generator.
     int range(int minInclusive, int maxExclusive) override {
-        if (queued_.empty() && !answer_) [[likely]] {
+        if (plain_) [[likely]] {
             return seeded_.range(minInclusive, maxExclusive);
         }
         return scriptedRange(minInclusive, maxExclusive);
@@ -82,6 +88,7 @@ class ScriptedRandom final : public Random {
     // an enumeration of every roll sequence picks each draw itself. Empty: the generator.
     void answerUnqueued(std::function<int(int minInclusive, int maxExclusive)> answer) {
         answer_ = std::move(answer);
+        plain_ = queued_.empty() && !answer_;
     }
 
     // Set when a queued value fell outside the range of its draw: the draw then returns
@@ -95,6 +102,8 @@ class ScriptedRandom final : public Random {
     SeededRandom seeded_;
     std::deque<int> queued_;
     std::function<int(int, int)> answer_;
+    // Nothing queued and no answerer: one flag for the draw to test.
+    bool plain_ = true;
     std::optional<std::string> fault_;
 };
 

@@ -31,6 +31,33 @@ Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void
     return id;
 }
 
+Scheduler::TaskId Scheduler::replaceWith(TaskId id, double seconds, DelayedCall fn,
+                                         const void* owner) {
+    const double due = clock_.now() + std::max(seconds, 0.0);
+    // The old call is looked for from the newest end, where it nearly always is. Where the
+    // new due time keeps the queue in order at its place (after every call due then or
+    // earlier, before every later one), the new call is written over it there.
+    const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
+    auto at = tasks_.end();
+    while (id != 0 && at != first && std::prev(at)->id != id) {
+        --at;
+    }
+    if (id != 0 && at != first) {
+        const auto old = std::prev(at);
+        if ((old == first || std::prev(old)->due <= due) && (at == tasks_.end() || at->due > due)) {
+            old->due = due;
+            old->id = nextId_++;
+            old->owner = owner;
+            old->fn = std::move(fn);
+            return old->id;
+        }
+    }
+    if (id != 0) {
+        cancel(id);
+    }
+    return schedule(seconds, std::move(fn), owner);
+}
+
 void Scheduler::compact() {
     if (head_ > 0 && head_ * 2 >= tasks_.size()) {
         tasks_.erase(tasks_.begin(), tasks_.begin() + static_cast<std::ptrdiff_t>(head_));

@@ -40,6 +40,13 @@ class Scheduler {
     TaskId after(double seconds, Fn&& fn, const void* owner = nullptr) {
         return schedule(seconds, DelayedCall(std::forward<Fn>(fn)), owner);
     }
+    // cancel(id), then after(seconds, fn, owner), in one step: the call a newer one makes
+    // pointless goes, and when it is the newest pending call (nearly always) it is written
+    // over in place. An id that is not pending (0, already run, cancelled) cancels nothing.
+    template <class Fn>
+    TaskId replace(TaskId id, double seconds, Fn&& fn, const void* owner = nullptr) {
+        return replaceWith(id, seconds, DelayedCall(std::forward<Fn>(fn)), owner);
+    }
     void cancel(TaskId id);
     void cancelOwner(const void* owner);
     void clear();
@@ -60,6 +67,7 @@ class Scheduler {
         DelayedCall fn;
     };
     TaskId schedule(double seconds, DelayedCall fn, const void* owner);
+    TaskId replaceWith(TaskId id, double seconds, DelayedCall fn, const void* owner);
     // Drops the tasks before head_ once they are a good part of the storage.
     void compact();
 

@@ -103,8 +103,10 @@ void MenuScript::startPullVideo() {
     // The cover belongs to this pull: once its result is closed or its grid is up, a late
     // call must not hide the menu the player is back on.
     const std::uint64_t pull = ++pullsStarted_;
-    services().scheduler.after(
-        kMenuHideDelay,
+    // The cover of an earlier pull still waiting would find this pull started and do
+    // nothing, so this pull's takes its place instead of queuing behind it.
+    menuHide_ = services().scheduler.replace(
+        menuHide_, kMenuHideDelay,
         [this, pull] {
             if (pull == pullsStarted_ && pullOnShow()) {
                 WaitSumExit();
