@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/animation.h"
@@ -160,6 +163,39 @@ TEST(AnimationModel, PlaysNamedClipsFromTheStart) {
     a.play("Slide");
     a.stop();
     EXPECT_FALSE(a.isPlaying());
+}
+
+TEST(AnimationModel, ConstantNamesPlayAsTheNamesDo) {
+    // One animation played by constant names, one by names, the same steps in turn: they
+    // must show the same clip at the same point after every step, switching clips, a clip
+    // without length, and an unknown name that throws and changes nothing.
+    BareScene s;
+    Animation& byConstant = s.scene.create("c").add<Animation>();
+    Animation& byName = s.scene.create("n").add<Animation>();
+    for (Animation* a : {&byConstant, &byName}) {
+        a->addClip("Slide", 0.5, AnimationMotion::SlideIn);
+        a->addClip("Pulse", 0.25, AnimationMotion::Pulse);
+        a->addClip("Still", 0.0, AnimationMotion::ScaleIn);
+    }
+    const std::vector<std::pair<std::string_view, int>> steps = {
+        {"Slide", 10},  {"Slide", 3}, {"Pulse", 20}, {"Slide", 5}, {"Still", 2},
+        {"Missing", 1}, {"Pulse", 4}, {"Pulse", 0},  {"Slide", 40}};
+    for (const auto& [clip, frames] : steps) {
+        if (clip == "Missing") {
+            EXPECT_THROW(byConstant.playConstant("Missing"), std::invalid_argument);
+            EXPECT_THROW(byName.play(std::string(clip)), std::invalid_argument);
+        } else {
+            byConstant.playConstant(clip);
+            byName.play(std::string(clip));
+        }
+        for (int i = 0; i < frames; ++i) {
+            s.frame();
+        }
+        ASSERT_NE(byConstant.currentClip(), nullptr);
+        EXPECT_EQ(*byConstant.currentClip(), *byName.currentClip()) << clip;
+        EXPECT_EQ(byConstant.isPlaying(), byName.isPlaying()) << clip;
+        EXPECT_DOUBLE_EQ(byConstant.progress(), byName.progress()) << clip;
+    }
 }
 
 TEST(AnimationModel, PlayOnShowStartsWhenTheObjectTurnsVisible) {
