@@ -13,16 +13,20 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void* owner) {
-    const TaskId id = nextId_++;
-    const double due = clock_.now() + std::max(seconds, 0.0);
-    // The newest id goes after every call due at the same time or earlier; usually that is
-    // the end of the queue.
+std::vector<Scheduler::Task>::iterator Scheduler::placeFor(double due) {
+    // Usually that is the end of the queue.
     auto at = tasks_.end();
     const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
     while (at != first && std::prev(at)->due > due) {
         --at;
     }
+    return at;
+}
+
+Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void* owner) {
+    const TaskId id = nextId_++;
+    const double due = clock_.now() + std::max(seconds, 0.0);
+    const auto at = placeFor(due);
     if (at == tasks_.end()) {
         tasks_.push_back(Task{due, id, owner, std::move(fn)});
     } else {
@@ -31,31 +35,36 @@ Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void
     return id;
 }
 
-Scheduler::TaskId Scheduler::replaceWith(TaskId id, double seconds, DelayedCall fn,
-                                         const void* owner) {
-    const double due = clock_.now() + std::max(seconds, 0.0);
-    // The old call is looked for from the newest end, where it nearly always is. Where the
-    // new due time keeps the queue in order at its place (after every call due then or
-    // earlier, before every later one), the new call is written over it there.
+bool Scheduler::delay(TaskId id, double seconds) {
+    if (id == 0) {
+        return false;
+    }
+    // Looked for from the newest end, where a call that is moved again and again is.
     const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
-    auto at = tasks_.end();
-    while (id != 0 && at != first && std::prev(at)->id != id) {
-        --at;
+    auto it = tasks_.end();
+    while (it != first && std::prev(it)->id != id) {
+        --it;
     }
-    if (id != 0 && at != first) {
-        const auto old = std::prev(at);
-        if ((old == first || std::prev(old)->due <= due) && (at == tasks_.end() || at->due > due)) {
-            old->due = due;
-            old->id = nextId_++;
-            old->owner = owner;
-            old->fn = std::move(fn);
-            return old->id;
-        }
+    if (it == first) {
+        return false;
     }
-    if (id != 0) {
-        cancel(id);
+    --it;
+    const double due = clock_.now() + std::max(seconds, 0.0);
+    const auto next = std::next(it);
+    if ((it == first || std::prev(it)->due <= due) && (next == tasks_.end() || next->due > due)) {
+        it->due = due;
+        return true;
     }
-    return schedule(seconds, std::move(fn), owner);
+    Task task = std::move(*it);
+    tasks_.erase(it);
+    task.due = due;
+    const auto at = placeFor(due);
+    if (at == tasks_.end()) {
+        tasks_.push_back(std::move(task));
+    } else {
+        tasks_.insert(at, std::move(task));
+    }
+    return true;
 }
 
 void Scheduler::compact() {

@@ -40,13 +40,11 @@ class Scheduler {
     TaskId after(double seconds, Fn&& fn, const void* owner = nullptr) {
         return schedule(seconds, DelayedCall(std::forward<Fn>(fn)), owner);
     }
-    // cancel(id), then after(seconds, fn, owner), in one step: the call a newer one makes
-    // pointless goes, and when it is the newest pending call (nearly always) it is written
-    // over in place. An id that is not pending (0, already run, cancelled) cancels nothing.
-    template <class Fn>
-    TaskId replace(TaskId id, double seconds, Fn&& fn, const void* owner = nullptr) {
-        return replaceWith(id, seconds, DelayedCall(std::forward<Fn>(fn)), owner);
-    }
+    // Moves a pending call to `seconds` from now, where a call scheduled now would go
+    // (after every call due then or earlier). Nearly always it stays where it is and only
+    // its due time changes. False when `id` is not pending: never scheduled (0), run,
+    // cancelled, or in the batch running now.
+    bool delay(TaskId id, double seconds);
     void cancel(TaskId id);
     void cancelOwner(const void* owner);
     void clear();
@@ -67,7 +65,8 @@ class Scheduler {
         DelayedCall fn;
     };
     TaskId schedule(double seconds, DelayedCall fn, const void* owner);
-    TaskId replaceWith(TaskId id, double seconds, DelayedCall fn, const void* owner);
+    // The queue's place for a call due at `due`: after every call due then or earlier.
+    [[nodiscard]] std::vector<Task>::iterator placeFor(double due);
     // Drops the tasks before head_ once they are a good part of the storage.
     void compact();
 

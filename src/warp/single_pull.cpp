@@ -100,19 +100,22 @@ void MenuScript::singlePull(const WishRow& wish) {
 void MenuScript::startPullVideo() {
     SetSum(maxDropRare);
     FakeBg_1->setShown(true);
-    // The cover belongs to this pull: once its result is closed or its grid is up, a late
-    // call must not hide the menu the player is back on.
-    const std::uint64_t pull = ++pullsStarted_;
-    // The cover of an earlier pull still waiting would find this pull started and do
-    // nothing, so this pull's takes its place instead of queuing behind it.
-    menuHide_ = services().scheduler.replace(
-        menuHide_, kMenuHideDelay,
-        [this, pull] {
-            if (pull == pullsStarted_ && pullOnShow()) {
-                WaitSumExit();
-            }
-        },
-        this);
+    // The cover belongs to the newest pull: once its result is closed or its grid is up, a
+    // late call must not hide the menu the player is back on. An earlier pull's cover
+    // still waiting is moved to this pull's time rather than left to run for nothing; one
+    // that cannot be moved (it is in the batch of calls running now) is cancelled.
+    Scheduler& scheduler = services().scheduler;
+    if (!scheduler.delay(menuHide_, kMenuHideDelay)) {
+        scheduler.cancel(menuHide_);
+        menuHide_ = scheduler.after(
+            kMenuHideDelay,
+            [this] {
+                if (pullOnShow()) {
+                    WaitSumExit();
+                }
+            },
+            this);
+    }
 }
 
 void MenuScript::SetSum(int i) {
