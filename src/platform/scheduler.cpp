@@ -35,36 +35,16 @@ Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void
     return id;
 }
 
-bool Scheduler::delay(TaskId id, double seconds) {
-    if (id == 0) {
-        return false;
-    }
-    // Looked for from the newest end, where a call that is moved again and again is.
-    const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
-    auto it = tasks_.end();
-    while (it != first && std::prev(it)->id != id) {
-        --it;
-    }
-    if (it == first) {
-        return false;
-    }
-    --it;
-    const double due = clock_.now() + std::max(seconds, 0.0);
-    const auto next = std::next(it);
-    if ((it == first || std::prev(it)->due <= due) && (next == tasks_.end() || next->due > due)) {
-        it->due = due;
-        return true;
-    }
-    Task task = std::move(*it);
-    tasks_.erase(it);
-    task.due = due;
+void Scheduler::move(std::vector<Task>::iterator task, double due) {
+    Task moved = std::move(*task);
+    tasks_.erase(task);
+    moved.due = due;
     const auto at = placeFor(due);
     if (at == tasks_.end()) {
-        tasks_.push_back(std::move(task));
+        tasks_.push_back(std::move(moved));
     } else {
-        tasks_.insert(at, std::move(task));
+        tasks_.insert(at, std::move(moved));
     }
-    return true;
 }
 
 void Scheduler::compact() {

@@ -74,7 +74,7 @@ void MenuScript::singlePull(const WishRow& wish) {
 
     // The thresholds move first, so this pull already counts towards the pity.
     CheckUpGarant();
-    const int roll = services().random.range(0, roll::kRollCount);
+    const int roll = services().random.draw(0, roll::kRollCount);
     randomDrop_First[0] = roll;
 
     // Three separate tests: with thresholds as the game keeps them exactly one holds.
