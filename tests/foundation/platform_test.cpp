@@ -267,6 +267,49 @@ TEST(RandomSource, ScriptedValuesComeFirstAndAreChecked) {
     EXPECT_FALSE(r.fault());
 }
 
+TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
+    // draw() skips the virtual call only while the generator answers: queued values, an
+    // answerer, and their removal must reach it exactly as they reach range().
+    ScriptedRandom byDraw(3);
+    ScriptedRandom byRange(3);
+    const auto both = [&](auto&& change) {
+        change(byDraw);
+        change(byRange);
+    };
+    const auto same = [&](int draws, const char* state) {
+        for (int i = 0; i < draws; ++i) {
+            ASSERT_EQ(byDraw.draw(0, 1000), byRange.range(0, 1000)) << state << ", draw " << i;
+        }
+    };
+    same(5, "fresh");
+    both([](ScriptedRandom& r) {
+        r.queue(7);
+        r.queue(8);
+    });
+    same(3, "two queued, then the generator");
+    both([](ScriptedRandom& r) { r.answerUnqueued([](int, int) { return 42; }); });
+    same(2, "answered");
+    both([](ScriptedRandom& r) { r.queue(9); });
+    same(2, "queued before the answerer");
+    both([](ScriptedRandom& r) { r.answerUnqueued({}); });
+    same(3, "answerer gone");
+    both([](ScriptedRandom& r) {
+        r.queue(1);
+        r.queue(2);
+        r.clearQueue();
+    });
+    same(3, "queue cleared");
+    both([](ScriptedRandom& r) {
+        r.answerUnqueued([](int, int) { return 1; });
+        r.clearQueue();
+    });
+    same(2, "queue cleared with an answerer");
+    SeededRandom seeded(3);
+    SeededRandom copy = seeded;
+    EXPECT_EQ(copy.draw(0, 1000), seeded.range(0, 1000)) << "a copy draws from its own state";
+    EXPECT_EQ(copy.draw(0, 1000), seeded.draw(0, 1000));
+}
+
 class Thrower final : public Controller {
   public:
     int frames = 0;
