@@ -288,8 +288,14 @@ TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
     });
     same(3, "two queued, then the generator");
     both([](ScriptedRandom& r) { r.answerUnqueued([](int, int) { return 42; }); });
+    EXPECT_EQ(byDraw.draw(0, 1000), 42);
+    EXPECT_EQ(byRange.range(0, 1000), 42);
     same(2, "answered");
     both([](ScriptedRandom& r) { r.queue(9); });
+    EXPECT_EQ(byDraw.draw(0, 1000), 9);
+    EXPECT_EQ(byDraw.draw(0, 1000), 42);
+    EXPECT_EQ(byRange.range(0, 1000), 9);
+    EXPECT_EQ(byRange.range(0, 1000), 42);
     same(2, "queued before the answerer");
     both([](ScriptedRandom& r) { r.answerUnqueued({}); });
     same(3, "answerer gone");
