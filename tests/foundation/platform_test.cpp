@@ -309,6 +309,8 @@ TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
         r.answerUnqueued([](int, int) { return 1; });
         r.clearQueue();
     });
+    EXPECT_EQ(byDraw.draw(0, 1000), 1) << "the answerer outlives a cleared queue";
+    EXPECT_EQ(byRange.range(0, 1000), 1);
     same(2, "queue cleared with an answerer");
     SeededRandom seeded(3);
     SeededRandom copy = seeded;
