@@ -9,9 +9,7 @@
 namespace ww::content {
 namespace {
 
-struct Names {
-    std::string_view ru, en, zh;
-};
+using Names = detail::ItemNames;
 
 // Card art picks its emblem from the object a name talks about (bell, compass,
 // vial, ...), so if you rename a card keep the object, or update art_cards.cpp.
@@ -86,10 +84,12 @@ constexpr std::array<Names, 10> kHero5{{
     {"Кеставель Пламенного венца", "Kestavel of the Ember Crown", "凯斯塔维尔·烬冠"},
     {"Уна, ткачиха звёзд", "Oona, the Starweaver", "乌娜·织星者"},
     {"Вархан, несгибаемый прилив", "Varkhan, the Unbowed Tide", "瓦尔汗·不屈之潮"},
-    {"Лираэт, стражница стеклянных врат", "Liraeth, Warden of the Glass Gate", "莉瑞丝·琉璃门守望者"},
+    {"Лираэт, стражница стеклянных врат", "Liraeth, Warden of the Glass Gate",
+     "莉瑞丝·琉璃门守望者"},
     {"Хадрик, сосуд бури", "Hadrik, the Stormvessel", "哈德里克·容风者"},
     {"Зефайна Ста Фонарей", "Zefaine of the Hundred Lanterns", "泽菲恩·百灯"},
-    {"Морроу Серое Перо, последний картограф", "Morrow Greyfeather, the Last Cartographer", "莫洛·灰羽·末代制图师"},
+    {"Морроу Серое Перо, последний картограф", "Morrow Greyfeather, the Last Cartographer",
+     "莫洛·灰羽·末代制图师"},
     {"Эванта Ночноцвет", "Evanthe Nightbloom", "伊梵瑟·夜华"},
 }};
 
@@ -130,10 +130,14 @@ constexpr std::array<Names, 8> kWishTitles{{
 
 inline std::string_view pick(const Names& n, int language) {
     switch (language) {
-        case 1: return n.ru;
-        case 2: return n.en;
-        case 3: return n.zh;
-        default: throwBadLanguage(language);
+        case 1:
+            return n.ru;
+        case 2:
+            return n.en;
+        case 3:
+            return n.zh;
+        default:
+            throwBadLanguage(language);
     }
 }
 
@@ -145,29 +149,48 @@ inline std::string_view lookup(const std::array<Names, N>& table, int index, int
     return pick(table[static_cast<std::size_t>(index - 1)], language);
 }
 
+constexpr const char* kClassWords[] = {"card3", "card4", "hero4", "hero5", "card5"};
+
 }  // namespace
 
 int itemCount(ItemClass itemClass) {
     switch (itemClass) {
-        case ItemClass::Card3: return static_cast<int>(kCard3.size());
-        case ItemClass::Card4: return static_cast<int>(kCard4.size());
-        case ItemClass::Hero4: return static_cast<int>(kHero4.size());
-        case ItemClass::Hero5: return static_cast<int>(kHero5.size());
-        case ItemClass::Card5: return static_cast<int>(kCard5.size());
+        case ItemClass::Card3:
+            return static_cast<int>(kCard3.size());
+        case ItemClass::Card4:
+            return static_cast<int>(kCard4.size());
+        case ItemClass::Hero4:
+            return static_cast<int>(kHero4.size());
+        case ItemClass::Hero5:
+            return static_cast<int>(kHero5.size());
+        case ItemClass::Card5:
+            return static_cast<int>(kCard5.size());
     }
     throw std::out_of_range("unknown item class");
 }
 
-std::string_view itemName(ItemClass itemClass, int index, int language) {
-    switch (itemClass) {
-        case ItemClass::Card3: return lookup(kCard3, index, language, "card3");
-        case ItemClass::Card4: return lookup(kCard4, index, language, "card4");
-        case ItemClass::Hero4: return lookup(kHero4, index, language, "hero4");
-        case ItemClass::Hero5: return lookup(kHero5, index, language, "hero5");
-        case ItemClass::Card5: return lookup(kCard5, index, language, "card5");
+namespace detail {
+
+const std::array<ItemNameTable, 5> kItemNameTables{{
+    {kCard3.data(), static_cast<int>(kCard3.size())},
+    {kCard4.data(), static_cast<int>(kCard4.size())},
+    {kHero4.data(), static_cast<int>(kHero4.size())},
+    {kHero5.data(), static_cast<int>(kHero5.size())},
+    {kCard5.data(), static_cast<int>(kCard5.size())},
+}};
+
+void throwBadItemName(ItemClass itemClass, int index, int language) {
+    const auto cls = static_cast<std::size_t>(itemClass);
+    if (cls >= kItemNameTables.size()) {
+        throw std::out_of_range("unknown item class");
     }
-    throw std::out_of_range("unknown item class");
+    if (index < 1 || index > kItemNameTables[cls].count) {
+        throwBadIndex(kClassWords[cls], index);
+    }
+    throwBadLanguage(language);
 }
+
+}  // namespace detail
 
 std::string_view wishTitle(int wish, int language) {
     return lookup(kWishTitles, wish, language, "wish");

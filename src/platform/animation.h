@@ -29,6 +29,20 @@ class Animation : public Component {
             start(find(clipName));
         }
     }
+    // The same, for a name that lives as long as the program (a literal): asked again,
+    // it is known by its address and plays without a search or a comparison of names.
+    void playConstant(std::string_view clipName) {
+        if (clipName.data() != constantName_.data() || clipName.size() != constantName_.size())
+            [[unlikely]] {
+            constantClip_ = find(clipName);
+            constantName_ = clipName;
+            constantHasLength_ = clips_[constantClip_].seconds > 0.0;
+        }
+        current_ = static_cast<int>(constantClip_);
+        time_ = 0.0;
+        playing_ = constantHasLength_;
+        noteChange();
+    }
     void stop() {
         if (playing_) {
             playing_ = false;
@@ -65,6 +79,10 @@ class Animation : public Component {
         AnimationMotion motion;
     };
     std::vector<Clip> clips_;
+    // The clip of the constant name asked last.
+    std::string_view constantName_;
+    std::size_t constantClip_ = 0;
+    bool constantHasLength_ = false;
     int current_ = -1;
     double time_ = 0.0;
     bool playing_ = false;

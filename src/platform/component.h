@@ -26,12 +26,9 @@ class Component {
 
     // Call after a write that changed what is on screen (a write of the same value is
     // no change).
-    // Inline, and straight to the scene's counter: a pull makes a dozen of these.
-    void noteChange() const {
-        if (sceneRevision_ != nullptr) {
-            ++*sceneRevision_;
-        }
-    }
+    // Inline, and straight to the scene's counter without a test: a pull makes a dozen of
+    // these. A component attached to nothing counts into its own.
+    void noteChange() const { ++*sceneRevision_; }
 
   private:
     friend class SceneObject;
@@ -39,8 +36,10 @@ class Component {
     SceneObject* owner_ = nullptr;
     // How this component's type is copied, set when it is attached.
     const ComponentCopier* copier_ = nullptr;
-    // The revision counter of the owner's scene, set when the component is attached.
-    std::uint64_t* sceneRevision_ = nullptr;
+    // The revision counter of the owner's scene, set when the component is attached; until
+    // then (and in a copy, which is attached to nothing) the component's own.
+    mutable std::uint64_t unattachedRevision_ = 0;
+    std::uint64_t* sceneRevision_ = &unattachedRevision_;
 };
 
 }  // namespace ww

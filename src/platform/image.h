@@ -2,6 +2,8 @@
 // written; the renderer clamps it.
 #pragma once
 
+#include <cstring>
+
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/sprite.h"
@@ -21,8 +23,11 @@ class Image : public Component {
     }
 
     [[nodiscard]] const Color& color() const { return color_; }
+    // Compared by its bits: a pull writes the glow's tint every time, and the same bits
+    // are the same colour (an equal colour in other bits, a zero of the other sign, only
+    // costs a frame that looks the same).
     void setColor(const Color& color) {
-        if (!(color == color_)) {
+        if (std::memcmp(&color, &color_, sizeof color) != 0) {
             color_ = color;
             noteChange();
         }

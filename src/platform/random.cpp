@@ -14,6 +14,7 @@ std::uint64_t splitMix(std::uint64_t& x) {
 }  // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed) {
+    plain_ = this;
     for (auto& word : s_) {
         word = splitMix(seed);
     }
@@ -26,6 +27,7 @@ int ScriptedRandom::scriptedRange(int minInclusive, int maxExclusive) {
     }
     const int value = queued_.front();
     queued_.pop_front();
+    plain_ = queued_.empty() && !answer_ ? &seeded_ : nullptr;
     if (value < minInclusive || value >= maxExclusive) {
         if (!fault_) {
             fault_ = "rolled value " + std::to_string(value) + " is outside the draw's range " +

@@ -13,18 +13,35 @@
 
 namespace ww {
 
+class SeededRandom;
+
 class Random {
   public:
+    Random() = default;
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
     virtual ~Random() = default;
     // A uniform integer with minInclusive <= n < maxExclusive. An empty range
     // (maxExclusive <= minInclusive) yields minInclusive.
     virtual int range(int minInclusive, int maxExclusive) = 0;
+    // The same draw, straight from the generator without a virtual call while nothing else
+    // answers the draws (every draw of a simulation, and of play): the pulls draw so.
+    int draw(int minInclusive, int maxExclusive);
+
+  protected:
+    // The generator that answers every draw for now, or none when range() must decide.
+    SeededRandom* plain_ = nullptr;
 };
 
 // Defined here so that a source holding one (the scripted source) draws without a call.
 class SeededRandom final : public Random {
   public:
     explicit SeededRandom(std::uint64_t seed);
+    SeededRandom(const SeededRandom& other) : s_(other.s_) { plain_ = this; }
+    SeededRandom& operator=(const SeededRandom& other) {
+        s_ = other.s_;
+        return *this;
+    }
     int range(int minInclusive, int maxExclusive) override {
         if (maxExclusive <= minInclusive) {
             return minInclusive;
@@ -63,16 +80,22 @@ class SeededRandom final : public Random {
 
 class ScriptedRandom final : public Random {
   public:
-    explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) {}
+    explicit ScriptedRandom(std::uint64_t seed) : seeded_(seed) { plain_ = &seeded_; }
 
-    void queue(int value) { queued_.push_back(value); }
+    void queue(int value) {
+        queued_.push_back(value);
+        plain_ = nullptr;
+    }
     [[nodiscard]] std::size_t queued() const { return queued_.size(); }
-    void clearQueue() { queued_.clear(); }
+    void clearQueue() {
+        queued_.clear();
+        plain_ = answer_ ? nullptr : &seeded_;
+    }
 
     // A draw with nothing queued and no answerer (every draw of a simulation) goes straight
     // to the generator.
     int range(int minInclusive, int maxExclusive) override {
-        if (queued_.empty() && !answer_) [[likely]] {
+        if (plain_ != nullptr) [[likely]] {
             return seeded_.range(minInclusive, maxExclusive);
         }
         return scriptedRange(minInclusive, maxExclusive);
@@ -82,6 +105,7 @@ class ScriptedRandom final : public Random {
     // an enumeration of every roll sequence picks each draw itself. Empty: the generator.
     void answerUnqueued(std::function<int(int minInclusive, int maxExclusive)> answer) {
         answer_ = std::move(answer);
+        plain_ = queued_.empty() && !answer_ ? &seeded_ : nullptr;
     }
 
     // Set when a queued value fell outside the range of its draw: the draw then returns
@@ -97,5 +121,12 @@ class ScriptedRandom final : public Random {
     std::function<int(int, int)> answer_;
     std::optional<std::string> fault_;
 };
+
+inline int Random::draw(int minInclusive, int maxExclusive) {
+    if (plain_ != nullptr) [[likely]] {
+        return plain_->range(minInclusive, maxExclusive);
+    }
+    return range(minInclusive, maxExclusive);
+}
 
 }  // namespace ww

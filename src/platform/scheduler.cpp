@@ -13,22 +13,38 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void* owner) {
-    const TaskId id = nextId_++;
-    const double due = clock_.now() + std::max(seconds, 0.0);
-    // The newest id goes after every call due at the same time or earlier; usually that is
-    // the end of the queue.
+std::vector<Scheduler::Task>::iterator Scheduler::placeFor(double due) {
+    // Usually that is the end of the queue.
     auto at = tasks_.end();
     const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
     while (at != first && std::prev(at)->due > due) {
         --at;
     }
+    return at;
+}
+
+Scheduler::TaskId Scheduler::schedule(double seconds, DelayedCall fn, const void* owner) {
+    const TaskId id = nextId_++;
+    const double due = clock_.now() + std::max(seconds, 0.0);
+    const auto at = placeFor(due);
     if (at == tasks_.end()) {
         tasks_.push_back(Task{due, id, owner, std::move(fn)});
     } else {
         tasks_.insert(at, Task{due, id, owner, std::move(fn)});
     }
     return id;
+}
+
+void Scheduler::move(std::vector<Task>::iterator task, double due) {
+    Task moved = std::move(*task);
+    tasks_.erase(task);
+    moved.due = due;
+    const auto at = placeFor(due);
+    if (at == tasks_.end()) {
+        tasks_.push_back(std::move(moved));
+    } else {
+        tasks_.insert(at, std::move(moved));
+    }
 }
 
 void Scheduler::compact() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,31 @@ class Scheduler {
     TaskId after(double seconds, Fn&& fn, const void* owner = nullptr) {
         return schedule(seconds, DelayedCall(std::forward<Fn>(fn)), owner);
     }
+    // Moves a pending call to `seconds` from now, where a call scheduled now would go
+    // (after every call due then or earlier). Nearly always it stays where it is and only
+    // its due time changes. False when `id` is not pending: never scheduled (0), run,
+    // cancelled, or in the batch running now.
+    // Inline: a pull moves its cover so, and the call sought is at or near the newest end.
+    bool delay(TaskId id, double seconds) {
+        const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
+        auto it = tasks_.end();
+        while (it != first && std::prev(it)->id != id) {
+            --it;
+        }
+        if (id == 0 || it == first) {
+            return false;
+        }
+        --it;
+        const double due = clock_.now() + (seconds > 0.0 ? seconds : 0.0);
+        const auto next = std::next(it);
+        if ((it == first || std::prev(it)->due <= due) &&
+            (next == tasks_.end() || next->due > due)) {
+            it->due = due;
+        } else {
+            move(it, due);
+        }
+        return true;
+    }
     void cancel(TaskId id);
     void cancelOwner(const void* owner);
     void clear();
@@ -60,6 +86,10 @@ class Scheduler {
         DelayedCall fn;
     };
     TaskId schedule(double seconds, DelayedCall fn, const void* owner);
+    // Takes the call out and puts it back where a call due at `due` goes.
+    void move(std::vector<Task>::iterator task, double due);
+    // The queue's place for a call due at `due`: after every call due then or earlier.
+    [[nodiscard]] std::vector<Task>::iterator placeFor(double due);
     // Drops the tasks before head_ once they are a good part of the storage.
     void compact();
 

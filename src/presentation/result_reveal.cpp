@@ -76,16 +76,12 @@ MenuScript::Closed MenuScript::closeResult() {
 void MenuScript::CloseOneSummon() {
     const Closed closed = closeResult();
 
-    // The entrance of the next result, whatever the step did.
-    for (Animation* a : {BlockNameLootAnimation, BookAnim, LightAnim2, HeroesAnimation}) {
-        if (a->isPlaying()) {
-            a->stop();
-        }
-    }
-    BookAnim->play("BookAnim");
-    BlockNameLootAnimation->play("BlockNameAnim");
-    LightAnim2->play("LightAnim2");
-    HeroesAnimation->play("HeroesAnimation");
+    // The entrance of the next result, whatever the step did: each clip from its start
+    // (playing one restarts it, so a clip still running needs no stop first).
+    BookAnim->playConstant("BookAnim");
+    BlockNameLootAnimation->playConstant("BlockNameAnim");
+    LightAnim2->playConstant("LightAnim2");
+    HeroesAnimation->playConstant("HeroesAnimation");
 
     if (closed == Closed::SingleResult || closed == Closed::ReachedTheGrid) {
         // Every result of the pull is in the player's hands now; draws read ahead for it

@@ -28,13 +28,26 @@ inline constexpr std::string_view kFiveStars = "\u2726\u2726\u2726\u2726\u2726";
 
 // The stars a line shows: 3, 4 or 5, or 0 for any other text. Every result's line is read
 // back by the grid and the words beside it, so the lines are told apart without a call.
+// The three lines differ in length, so the length picks the one line to compare with.
 [[nodiscard]] inline int starsOfLine(std::string_view line) {
-    for (int stars = 3; stars <= 5; ++stars) {
-        if (sameText(line, starLine(stars))) {
-            return stars;
-        }
+    static_assert(kThreeStars.size() != kFourStars.size() &&
+                  kFourStars.size() != kFiveStars.size() &&
+                  kThreeStars.size() != kFiveStars.size());
+    int stars = 0;
+    switch (line.size()) {
+        case kThreeStars.size():
+            stars = 3;
+            break;
+        case kFourStars.size():
+            stars = 4;
+            break;
+        case kFiveStars.size():
+            stars = 5;
+            break;
+        default:
+            return 0;
     }
-    return 0;
+    return sameText(line, starLine(stars)) ? stars : 0;
 }
 
 }  // namespace ww

@@ -19,7 +19,7 @@ class HeldDraws {
     // the state has moved since the look-ahead, and every held draw is dropped.
     int range(Random& random, int minInclusive, int maxExclusive) {
         if (held_.empty() && !ahead_) {
-            return random.range(minInclusive, maxExclusive);
+            return random.draw(minInclusive, maxExclusive);
         }
         return fromHeld(random, minInclusive, maxExclusive);
     }

@@ -86,8 +86,8 @@ class MenuScript final : public Controller, public MenuSceneRefs {
   private:
     int thisPage = 0;
     QQXDave qqxd{};
-    // Pulls started in this run; a pull's delayed cover knows its own by this number.
-    std::uint64_t pullsStarted_ = 0;
+    // The delayed cover of the newest pull, while it may still be waiting.
+    std::uint64_t menuHide_ = 0;
     HeldDraws heldDraws_;
     bool lookingAhead_ = false;
 

@@ -74,7 +74,7 @@ void MenuScript::singlePull(const WishRow& wish) {
 
     // The thresholds move first, so this pull already counts towards the pity.
     CheckUpGarant();
-    const int roll = services().random.range(0, roll::kRollCount);
+    const int roll = services().random.draw(0, roll::kRollCount);
     randomDrop_First[0] = roll;
 
     // Three separate tests: with thresholds as the game keeps them exactly one holds.
@@ -100,17 +100,22 @@ void MenuScript::singlePull(const WishRow& wish) {
 void MenuScript::startPullVideo() {
     SetSum(maxDropRare);
     FakeBg_1->setShown(true);
-    // The cover belongs to this pull: once its result is closed or its grid is up, a late
-    // call must not hide the menu the player is back on.
-    const std::uint64_t pull = ++pullsStarted_;
-    services().scheduler.after(
-        kMenuHideDelay,
-        [this, pull] {
-            if (pull == pullsStarted_ && pullOnShow()) {
-                WaitSumExit();
-            }
-        },
-        this);
+    // The cover belongs to the newest pull: once its result is closed or its grid is up, a
+    // late call must not hide the menu the player is back on. An earlier pull's cover
+    // still waiting is moved to this pull's time rather than left to run for nothing; one
+    // that cannot be moved (it is in the batch of calls running now) is cancelled.
+    Scheduler& scheduler = services().scheduler;
+    if (!scheduler.delay(menuHide_, kMenuHideDelay)) {
+        scheduler.cancel(menuHide_);
+        menuHide_ = scheduler.after(
+            kMenuHideDelay,
+            [this] {
+                if (pullOnShow()) {
+                    WaitSumExit();
+                }
+            },
+            this);
+    }
 }
 
 void MenuScript::SetSum(int i) {

@@ -47,7 +47,7 @@ void MenuScript::tenPull(const WishRow& wish) {
 
     // The video shows the best roll against the thresholds before the batch moves them.
     for (int& roll : randomDrop_First) {
-        roll = services().random.range(0, roll::kRollCount);
+        roll = services().random.draw(0, roll::kRollCount);
         foldIntoMaxDropRare(roll);
     }
     CheckUpGarant_x10();

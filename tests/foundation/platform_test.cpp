@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/animation.h"
@@ -163,6 +166,39 @@ TEST(AnimationModel, PlaysNamedClipsFromTheStart) {
     EXPECT_FALSE(a.isPlaying());
 }
 
+TEST(AnimationModel, ConstantNamesPlayAsTheNamesDo) {
+    // One animation played by constant names, one by names, the same steps in turn: they
+    // must show the same clip at the same point after every step, switching clips, a clip
+    // without length, and an unknown name that throws and changes nothing.
+    BareScene s;
+    Animation& byConstant = s.scene.create("c").add<Animation>();
+    Animation& byName = s.scene.create("n").add<Animation>();
+    for (Animation* a : {&byConstant, &byName}) {
+        a->addClip("Slide", 0.5, AnimationMotion::SlideIn);
+        a->addClip("Pulse", 0.25, AnimationMotion::Pulse);
+        a->addClip("Still", 0.0, AnimationMotion::ScaleIn);
+    }
+    const std::vector<std::pair<std::string_view, int>> steps = {
+        {"Slide", 10},  {"Slide", 3}, {"Pulse", 20}, {"Slide", 5}, {"Still", 2},
+        {"Missing", 1}, {"Pulse", 4}, {"Pulse", 0},  {"Slide", 40}};
+    for (const auto& [clip, frames] : steps) {
+        if (clip == "Missing") {
+            EXPECT_THROW(byConstant.playConstant("Missing"), std::invalid_argument);
+            EXPECT_THROW(byName.play(std::string(clip)), std::invalid_argument);
+        } else {
+            byConstant.playConstant(clip);
+            byName.play(std::string(clip));
+        }
+        for (int i = 0; i < frames; ++i) {
+            s.frame();
+        }
+        ASSERT_NE(byConstant.currentClip(), nullptr);
+        EXPECT_EQ(*byConstant.currentClip(), *byName.currentClip()) << clip;
+        EXPECT_EQ(byConstant.isPlaying(), byName.isPlaying()) << clip;
+        EXPECT_DOUBLE_EQ(byConstant.progress(), byName.progress()) << clip;
+    }
+}
+
 TEST(AnimationModel, PlayOnShowStartsWhenTheObjectTurnsVisible) {
     BareScene s;
     SceneObject& panel = s.scene.create("panel");
@@ -230,6 +266,57 @@ TEST(RandomSource, ScriptedValuesComeFirstAndAreChecked) {
     EXPECT_GE(v, 0);
     EXPECT_LT(v, 1000);
     EXPECT_FALSE(r.fault());
+}
+
+TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
+    // draw() skips the virtual call only while the generator answers: queued values, an
+    // answerer, and their removal must reach it exactly as they reach range().
+    ScriptedRandom byDraw(3);
+    ScriptedRandom byRange(3);
+    const auto both = [&](auto&& change) {
+        change(byDraw);
+        change(byRange);
+    };
+    const auto same = [&](int draws, const char* state) {
+        for (int i = 0; i < draws; ++i) {
+            ASSERT_EQ(byDraw.draw(0, 1000), byRange.range(0, 1000)) << state << ", draw " << i;
+        }
+    };
+    same(5, "fresh");
+    both([](ScriptedRandom& r) {
+        r.queue(7);
+        r.queue(8);
+    });
+    same(3, "two queued, then the generator");
+    both([](ScriptedRandom& r) { r.answerUnqueued([](int, int) { return 42; }); });
+    EXPECT_EQ(byDraw.draw(0, 1000), 42);
+    EXPECT_EQ(byRange.range(0, 1000), 42);
+    same(2, "answered");
+    both([](ScriptedRandom& r) { r.queue(9); });
+    EXPECT_EQ(byDraw.draw(0, 1000), 9);
+    EXPECT_EQ(byDraw.draw(0, 1000), 42);
+    EXPECT_EQ(byRange.range(0, 1000), 9);
+    EXPECT_EQ(byRange.range(0, 1000), 42);
+    same(2, "queued before the answerer");
+    both([](ScriptedRandom& r) { r.answerUnqueued({}); });
+    same(3, "answerer gone");
+    both([](ScriptedRandom& r) {
+        r.queue(1);
+        r.queue(2);
+        r.clearQueue();
+    });
+    same(3, "queue cleared");
+    both([](ScriptedRandom& r) {
+        r.answerUnqueued([](int, int) { return 1; });
+        r.clearQueue();
+    });
+    EXPECT_EQ(byDraw.draw(0, 1000), 1) << "the answerer outlives a cleared queue";
+    EXPECT_EQ(byRange.range(0, 1000), 1);
+    same(2, "queue cleared with an answerer");
+    SeededRandom seeded(3);
+    SeededRandom copy = seeded;
+    EXPECT_EQ(copy.draw(0, 1000), seeded.range(0, 1000)) << "a copy draws from its own state";
+    EXPECT_EQ(copy.draw(0, 1000), seeded.draw(0, 1000));
 }
 
 class Thrower final : public Controller {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "../warp/pull_fixture.h"
 #include "presentation/star_line.h"
@@ -92,6 +94,22 @@ TEST_F(PullFixture, TheStarLineTakesThreeToFiveStars) {
     for (const auto& c : cases) {
         menu().SetLootStar(c.stars);
         EXPECT_EQ(text("StarsLoot"), c.line) << c.stars;
+    }
+}
+
+TEST(StarLine, ReadsBackOnlyTheThreeLines) {
+    // The grid and the rarity words read a result's rarity from its line; anything else,
+    // a text of the same length included, is no rarity at all.
+    const std::pair<std::string_view, int> cases[] = {
+        {kThreeStars, 3},          {kFourStars, 4},
+        {kFiveStars, 5},           {"", 0},
+        {"\u2726\u2726", 0},       {"123456789", 0},
+        {"\u2726\u2726\u2727", 0}, {"\u2726\u2726\u2726\u2726\u2726\u2726", 0}};
+    for (const auto& [line, stars] : cases) {
+        EXPECT_EQ(starsOfLine(line), stars) << line;
+        if (stars != 0) {
+            EXPECT_EQ(starLine(stars), line);
+        }
     }
 }
 

@@ -197,6 +197,35 @@ TEST_P(LateCover, CoversTheMenuOnlyWhileItsPullIsUnderWay) {
     EXPECT_EQ(top == &pullOne, c.menuAfter);
 }
 
+// A second pull pressed before the first one's cover came: the first cover must not hide
+// the menu in the middle of the second pull; the second's own does, at its own time.
+TEST_F(ResultReveal, ANewPullBeforeTheLastCoverIsCoveredAtItsOwnTime) {
+    ASSERT_EQ(game.click("PullOne_1"), ClickResult::Clicked);
+    const double first = game.now();
+    game.frames(1);
+    ASSERT_EQ(game.click("SkipBg"), ClickResult::Clicked);
+    for (int frame = 0; frame < 120 && (!game.object("BgLoot").isVisible() ||
+                                        menu().BlockNameLootAnimation->isPlaying());
+         ++frame) {
+        game.frames(1);
+    }
+    ASSERT_EQ(game.click("BgLootTap"), ClickResult::Clicked);
+    ASSERT_EQ(game.click("PullOne_1"), ClickResult::Clicked);
+    const double second = game.now();
+    ASSERT_LT(second - first, 0.8) << "the second pull came after the first one's cover";
+    // Past the first cover's time, short of the second's: the menu is still there.
+    while (game.now() < first + 0.85) {
+        game.frames(1);
+    }
+    ASSERT_LT(game.now(), second + 0.8);
+    EXPECT_TRUE(shown("MenuBg"));
+    while (game.now() < second + 0.85) {
+        game.frames(1);
+    }
+    EXPECT_FALSE(shown("MenuBg"));
+    EXPECT_TRUE(shown("FakeBg_1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Leaving, LateCover,
     ::testing::Values(CoverCase{"single closed just before the cover", "PullOne_1",
