@@ -48,9 +48,18 @@ class TextLabel : public Component {
     // kept as the view it is.
     void setConstantText(std::string_view text) {
         // The same constant again (a star line, a word of the interface every frame).
-        if (!holdsConstant(text)) {
-            changeConstant(text);
+        if (holdsConstant(text)) {
+            return;
         }
+        if (source_ == Source::Constant && text.size() != constant_.size()) {
+            // Another constant of another length (one item's name after another's): the
+            // text changed, with no comparison needed.
+            constant_ = text;
+            stale_ = true;
+            noteChange();
+            return;
+        }
+        changeConstant(text);
     }
     // prefix, the value in decimal digits (a minus sign when negative), suffix; prefix and
     // suffix live as long as the program.

@@ -47,6 +47,8 @@ TEST(TextLabelWrites, EveryKindAfterEveryKindReadsRightAndCountsOnlyRealChanges)
     static constexpr std::string_view kX12 = "x12";
     static constexpr std::string_view kX = "x";
     static constexpr std::string_view kOf50 = "/50";
+    static constexpr std::string_view kY12 = "y12";
+    static constexpr char kX12Elsewhere[] = "x12";  // the same text at another address
     struct Case {
         Write first;
         Write second;
@@ -65,6 +67,11 @@ TEST(TextLabelWrites, EveryKindAfterEveryKindReadsRightAndCountsOnlyRealChanges)
         {{Write::Number, {}, 7, kOf50}, {Write::Number, {}, 7, kOf50}, "7/50", false},
         {{Write::Number, {}, 7, kOf50}, {Write::Number, kX, 7}, "x7", true},
         {{Write::Constant, kX12}, {Write::Constant, kX}, "x", true},
+        {{Write::Constant, kX12}, {Write::Constant, kY12}, "y12", true},
+        {{Write::Constant, kX12},
+         {Write::Constant, std::string_view(kX12Elsewhere, 3)},
+         "x12",
+         false},
         {{Write::Copy, "x"}, {Write::Number, kX, 2147483647}, "x2147483647", true},
         {{Write::Constant, kX}, {Write::Number, kX, -2147483647 - 1}, "x-2147483648", true},
         {{Write::Number, kX, 5}, {Write::Copy, "x6"}, "x6", true},
