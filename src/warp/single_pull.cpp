@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/roll_between.h"
 #include "warp/roll_classifier.h"
 #include "warp/wish_table.h"
 
@@ -24,10 +25,6 @@ constexpr double kMenuHideDelay = 0.8;
 }
 
 }  // namespace
-
-int MenuScript::rollBetween(int first, int last) {
-    return heldDraws_.range(services().random, first, last + 1);
-}
 
 void MenuScript::writeDrawLog(std::string_view prefix, int number) {
     DebugLog& log = services().log;

@@ -6,6 +6,7 @@
 
 #include "presentation/item_catalogue.h"
 #include "state/menu_script.h"
+#include "warp/roll_between.h"
 #include "warp/wish_table.h"
 
 namespace ww {
