@@ -93,7 +93,13 @@ class Renderer {
                    static_cast<std::size_t>(k.height);
         }
     };
-    using PaintedPictures = std::unordered_map<SpriteKey, content::Picture, SpriteKeyHash>;
+    // A picture painted on a worker, already in the byte order it is uploaded in and with
+    // its opacity known, so that the drawing thread only uploads it.
+    struct ReadyPicture {
+        content::Picture bgra;
+        bool opaque = false;
+    };
+    using PaintedPictures = std::unordered_map<SpriteKey, ReadyPicture, SpriteKeyHash>;
 
   public:
     // A first frame's pictures and texts, painted ahead for an output of a given size, on

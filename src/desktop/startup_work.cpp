@@ -9,8 +9,9 @@ namespace ww {
 namespace {
 
 // The first frame's pictures are most of the start-up's work and the window waits for the
-// biggest of them: enough painters that the rest are done by then.
-constexpr unsigned kPainters = 4;
+// biggest of them (painted in bands): enough painters that they are done by the time the
+// window is, on a machine with cores to spare (paintAhead takes no more than it has).
+constexpr unsigned kPainters = 8;
 
 class PhaseClock {
   public:
