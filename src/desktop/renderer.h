@@ -114,8 +114,11 @@ class Renderer {
     };
     // The pictures `list` shows on such an output, painted on up to `threads` threads.
     static void paintAhead(Ahead& ahead, const DrawList& list, unsigned threads);
-    // The texts it shows, rasterised with `fonts` (which no other thread may use meanwhile).
-    static void rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts);
+    // The texts it shows, rasterised on one thread per chain of `fonts` (the first on this
+    // one), each text by whichever takes it first; no other thread may use those chains
+    // meanwhile. A text comes out the same from any chain of the same choice.
+    static void rasteriseAhead(Ahead& ahead, const DrawList& list,
+                               const std::vector<FontChain*>& fonts);
     // Keeps what was painted ahead for the next frame if it was painted for this output.
     void takeAhead(Ahead&& ahead);
 

@@ -95,10 +95,10 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
                     rows = job.picture.rgba.data();
                 } else {
                     // Each band writes its own rows of the one picture.
-                    rows = job.picture.rgba.data() + static_cast<std::size_t>(band.firstRow) *
-                                                         rowBytes;
-                    content::paintSpriteRows(job.name, job.key.width, job.key.height,
-                                             band.firstRow, band.endRow, rows);
+                    rows = job.picture.rgba.data() +
+                           static_cast<std::size_t>(band.firstRow) * rowBytes;
+                    content::paintSpriteRows(job.name, job.key.width, job.key.height, band.firstRow,
+                                             band.endRow, rows);
                 }
                 // Made ready for the upload here, while the rows are still in this core's
                 // cache, and not on the drawing thread.

@@ -20,8 +20,7 @@ bool allOpaque(const std::uint8_t* pixels, std::size_t bytes) {
     return true;
 }
 
-SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::vector<std::uint8_t>& bgra, int w,
-                             int h) {
+SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::vector<std::uint8_t>& bgra, int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t == nullptr) {
         return nullptr;

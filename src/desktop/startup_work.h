@@ -1,13 +1,16 @@
 // The game's own start-up work, done on threads of its own while the main thread opens the
 // window and its renderer (SDL's window and renderer calls stay on the main thread): the
-// fonts looked up and opened, the session built (the store restored, the scene built and
-// started), and the first frame's pictures and texts painted for the window's output.
+// fonts chosen (from the font cache when it holds) and opened, the session built (the store
+// restored, the scene built and started), and the first frame's pictures and texts painted
+// for the window's output.
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,9 +43,10 @@ class StartupWork {
     using FirstFrame = std::function<DrawList(DesktopSession&)>;
 
     // Starts the fonts' thread at once. SDL_ttf must be up and SdlSystem made (it fills
-    // SDL's lazily made tables before any thread uses a surface).
+    // SDL's lazily made tables before any thread uses a surface). `fontCache` is the font
+    // cache's file (font_choice_cache.h); without one fontconfig is always asked.
     StartupWork(const SessionOptions& options, std::chrono::steady_clock::time_point startedAt,
-                FirstFrame firstFrame);
+                FirstFrame firstFrame, std::optional<std::filesystem::path> fontCache);
     StartupWork(const StartupWork&) = delete;
     StartupWork& operator=(const StartupWork&) = delete;
     // Waits for the threads; texts still waiting for a scene that never began give up.

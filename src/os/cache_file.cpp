@@ -1,0 +1,101 @@
+#include "os/cache_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace ww {
+
+std::optional<std::filesystem::path> cacheFolder(const EnvironmentLookup& env) {
+    if (const auto xdg = env("XDG_CACHE_HOME"); xdg && xdg->front() == '/') {
+        return std::filesystem::path(*xdg) / "wishwell";
+    }
+    if (const auto home = env("HOME"); home && home->front() == '/') {
+        return std::filesystem::path(*home) / ".cache" / "wishwell";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readCacheFile(const std::filesystem::path& file, std::size_t limit) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) <= limit) {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        if (got == bytes.size()) {
+            out = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+bool writeCacheFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        return false;
+    }
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    // A name of this process's own, so two games starting at once do not write one file.
+    std::filesystem::path part = file;
+    part += ".part" + std::to_string(::getpid());
+    const int fd =
+        ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        put += static_cast<std::size_t>(n);
+    }
+    const bool whole = ::close(fd) == 0 && put == bytes.size();
+    if (!whole || ::rename(part.c_str(), file.c_str()) != 0) {
+        ::unlink(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+FileStamp stampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    FileStamp out;
+    if (::stat(path.c_str(), &st) != 0) {
+        return out;
+    }
+    out.kind = S_ISREG(st.st_mode)   ? FileStamp::Kind::File
+               : S_ISDIR(st.st_mode) ? FileStamp::Kind::Folder
+                                     : FileStamp::Kind::Other;
+    out.size = static_cast<std::uint64_t>(st.st_size);
+    out.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000LL +
+                     static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return out;
+}
+
+}  // namespace ww

@@ -1,0 +1,40 @@
+// The game's cache folder as the Linux desktop names it ($XDG_CACHE_HOME/wishwell, else
+// ~/.cache/wishwell), the small files kept there, and what a file looks like on disk now
+// (so a cache can tell whether what it was made from has changed since).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "os/documents_folder.h"
+
+namespace ww {
+
+// nullopt without a usable home; a relative XDG_CACHE_HOME is ignored, as the
+// specification of the base directories asks.
+[[nodiscard]] std::optional<std::filesystem::path> cacheFolder(const EnvironmentLookup& env);
+
+// The whole file, if it is a plain file of at most `limit` bytes that can be read.
+[[nodiscard]] std::optional<std::string> readCacheFile(const std::filesystem::path& file,
+                                                       std::size_t limit);
+
+// Replaces the file with `bytes` (made beside it, then renamed over it, so a reader never
+// sees half of it), making its folder first, for the user only. False when that failed;
+// a cache that cannot be written is only slower.
+bool writeCacheFile(const std::filesystem::path& file, const std::string& bytes);
+
+// A file or folder as stat() sees it now (following links): missing, or its kind, size and
+// modification time to the nanosecond.
+struct FileStamp {
+    enum class Kind : std::uint8_t { Missing, File, Folder, Other };
+    Kind kind = Kind::Missing;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+[[nodiscard]] FileStamp stampOf(const std::filesystem::path& path);
+
+}  // namespace ww
