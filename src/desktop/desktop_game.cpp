@@ -14,7 +14,6 @@
 
 #include "desktop/audio_output.h"
 #include "desktop/font_chain.h"
-#include "desktop/font_choice_cache.h"
 #include "desktop/game_window.h"
 #include "desktop/renderer.h"
 #include "desktop/sdl_events.h"
@@ -60,7 +59,7 @@ class Window {
                                              firstAt_, dirty_);
                 return firstFrame_.list;
             },
-            fontCacheFile());
+            StartupCaches::usual());
         timed("video", [&] { sdl.start(SDL_INIT_VIDEO | SDL_INIT_EVENTS); });
         const PixelSize size = preferredWindowSize();
         work.paintFor(expectedOutput(size));

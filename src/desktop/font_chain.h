@@ -27,9 +27,9 @@ class FontChain {
     // Looks the faces up with fontconfig; throws std::runtime_error when not even a
     // primary face can be opened. SDL_ttf must be initialised.
     FontChain();
-    // The faces of a choice made already. Several chains may share one choice, each on a
-    // thread of its own: every chain opens faces of its own (FreeType's rule: a face is
-    // used by one thread at a time), and opening and closing them is serialised here.
+    // The faces of a choice made already (the font cache's, or a look-up's). Several chains
+    // may live at once, each used by one thread at a time (FreeType's rule for a face);
+    // opening and closing their faces is serialised here.
     explicit FontChain(std::shared_ptr<const FontChoice> choice);
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;

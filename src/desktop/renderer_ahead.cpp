@@ -5,56 +5,58 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
-#include <thread>
 #include <utility>
 
 #include "desktop/font_chain.h"
+#include "platform/sprite.h"
 
 namespace ww {
 
-void Renderer::paintAhead(Ahead& ahead, const DrawList& list, unsigned threads) {
-    const std::vector<SpriteKey> keys = picturesShown(viewFor(ahead.width, ahead.height), list, 0);
+bool Renderer::paintAhead(Ahead& ahead, const DrawList& list, unsigned threads,
+                          const KeptPictures& kept) {
+    std::vector<SpriteKey> keys = picturesShown(viewFor(ahead.width, ahead.height), list, 0);
+    std::erase_if(keys, [&](const SpriteKey& key) {
+        const auto& pictures = kept.pictures;
+        const auto k = std::find_if(pictures.begin(), pictures.end(), [&](const KeptPicture& p) {
+            return p.width == key.width && p.height == key.height && p.sprite == key.sprite->name();
+        });
+        if (k == pictures.end()) {
+            return false;
+        }
+        ReadyPicture& ready = ahead.pictures[key];
+        ready.bgra.width = k->width;
+        ready.bgra.height = k->height;
+        ready.opaque = k->opaque;
+        ready.kept = k->bgra;
+        ready.keptFile = kept.file;
+        return true;
+    });
     paintPictures(keys, threads, ahead.pictures);
+    return keys.empty();
 }
 
-void Renderer::rasteriseAhead(Ahead& ahead, const DrawList& list,
-                              const std::vector<FontChain*>& fonts) {
+std::vector<KeptPicture> Renderer::keptFrom(const Ahead& ahead) {
+    std::vector<KeptPicture> out;
+    for (const auto& [key, ready] : ahead.pictures) {
+        if (ready.bytes() == nullptr || ready.bgra.width < 1 || ready.bgra.height < 1) {
+            continue;  // nothing was painted
+        }
+        out.push_back(
+            {key.sprite->name(), ready.bgra.width, ready.bgra.height, ready.opaque, ready.bytes()});
+    }
+    return out;
+}
+
+void Renderer::rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts) {
     const float scale = viewFor(ahead.width, ahead.height).scale;
-    struct Job {
-        const DrawItem* item;
-        std::string key;
-        RasterText text;
-    };
-    std::vector<Job> jobs;
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawKind::Text) {
             continue;
         }
         std::string key = textKey(item, scale);
-        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; })) {
-            jobs.push_back({&item, std::move(key), {}});
+        if (!ahead.texts.contains(key)) {
+            ahead.texts.emplace(std::move(key), rasterise(fonts, item, scale));
         }
-    }
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](FontChain& chain) {
-        for (std::size_t j = next++; j < jobs.size(); j = next++) {
-            jobs[j].text = rasterise(chain, *jobs[j].item, scale);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < fonts.size() && i < jobs.size(); ++i) {
-        helpers.emplace_back(work, std::ref(*fonts[i]));
-    }
-    if (!fonts.empty()) {
-        work(*fonts.front());
-    }
-    for (std::thread& t : helpers) {
-        t.join();
-    }
-    for (Job& j : jobs) {
-        ahead.texts.emplace(std::move(j.key), std::move(j.text));
     }
 }
 

@@ -73,7 +73,8 @@ Renderer::SpriteEntry* Renderer::spriteFor(const SpriteKey& key) {
             prepainted_.erase(painted);
         }
         const content::Picture& pic = ready.bgra;
-        if (pic.width != key.width || pic.height != key.height) {
+        if (pic.width != key.width || pic.height != key.height || ready.bytes() == nullptr) {
+            ready = {};
             ready.bgra = content::paintSprite(sprite.name(), key.width, key.height);
             ready.opaque = isOpaque(ready.bgra);
             swapRedBlue(ready.bgra.rgba);
@@ -83,7 +84,7 @@ Renderer::SpriteEntry* Renderer::spriteFor(const SpriteKey& key) {
         e.height = pic.height;
         e.name = sprite.name();
         e.opaque = ready.opaque;
-        e.texture = textureFromBgra(renderer_, pic.rgba, pic.width, pic.height);
+        e.texture = textureFromBgra(renderer_, ready.bytes(), pic.width, pic.height);
         if (e.texture == nullptr) {
             return nullptr;
         }

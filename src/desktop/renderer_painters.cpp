@@ -116,7 +116,10 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
     }
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         const bool painted = !jobs[j].picture.rgba.empty();
-        into[jobs[j].key] = {std::move(jobs[j].picture), painted && opaque[j]};
+        ReadyPicture& ready = into[jobs[j].key];
+        ready = ReadyPicture{};
+        ready.bgra = std::move(jobs[j].picture);
+        ready.opaque = painted && opaque[j];
     }
 }
 

@@ -20,12 +20,12 @@ bool allOpaque(const std::uint8_t* pixels, std::size_t bytes) {
     return true;
 }
 
-SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::vector<std::uint8_t>& bgra, int w, int h) {
+SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t == nullptr) {
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, bgra.data(), w * 4);
+    SDL_UpdateTexture(t, nullptr, bgra, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
@@ -33,7 +33,7 @@ SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::vector<std::uint8_t>& b
 
 SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h) {
     swapRedBlue(rgba);
-    return textureFromBgra(r, rgba, w, h);
+    return textureFromBgra(r, rgba.data(), w, h);
 }
 
 }  // namespace ww

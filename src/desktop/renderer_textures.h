@@ -28,6 +28,6 @@ inline void swapRedBlue(std::vector<std::uint8_t>& rgba) {
 // Takes the picture's bytes: they are reordered in place before the upload.
 SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h);
 // The same for bytes already in the software renderer's order.
-SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::vector<std::uint8_t>& bgra, int w, int h);
+SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h);
 
 }  // namespace ww

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 #include "desktop/font_choice_cache.h"
+#include "desktop/kept_pictures.h"
 
 namespace ww {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 // biggest of them (painted in bands): enough painters that they are done by the time the
 // window is, on a machine with cores to spare (paintAhead takes no more than it has).
 constexpr unsigned kPainters = 8;
-// A first frame has a dozen texts or so, each a few hundred microseconds of FreeType.
-constexpr unsigned kTextThreads = 4;
 
 class PhaseClock {
   public:
@@ -43,9 +42,8 @@ class PhaseClock {
 namespace {
 
 // The chain the game keeps, of the cached choice if its faces open, else of fontconfig's.
-std::unique_ptr<FontChain> openFonts(FontChoiceSource& source,
-                                     std::shared_ptr<const FontChoice>& choice) {
-    choice = source.choose();
+std::unique_ptr<FontChain> openFonts(FontChoiceSource& source) {
+    auto choice = source.choose();
     if (source.fromCache()) {
         try {
             return std::make_unique<FontChain>(choice);
@@ -56,66 +54,46 @@ std::unique_ptr<FontChain> openFonts(FontChoiceSource& source,
     return std::make_unique<FontChain>(choice);
 }
 
-// More chains of the same choice, for the texts' helpers; one that cannot open its faces
-// is left out (the others do its share).
-std::vector<std::future<std::unique_ptr<FontChain>>> openHelperFonts(
-    const std::shared_ptr<const FontChoice>& choice) {
-    std::vector<std::future<std::unique_ptr<FontChain>>> out;
-    for (unsigned i = 1; i < kTextThreads; ++i) {
-        out.push_back(std::async(std::launch::async, [choice]() -> std::unique_ptr<FontChain> {
-            try {
-                return std::make_unique<FontChain>(choice);
-            } catch (const std::runtime_error&) {
-                return nullptr;
-            }
-        }));
-    }
-    return out;
-}
-
 }  // namespace
 
 StartupWork::StartupWork(const SessionOptions& options,
                          std::chrono::steady_clock::time_point startedAt, FirstFrame firstFrame,
-                         std::optional<std::filesystem::path> fontCache)
-    : startedAt_(startedAt), options_(options), firstFrame_(std::move(firstFrame)) {
+                         StartupCaches caches)
+    : startedAt_(startedAt),
+      options_(options),
+      firstFrame_(std::move(firstFrame)),
+      pictureCache_(std::move(caches.pictures)) {
     // The fonts' side: the font choice (cached, or fontconfig's look-up) and the faces, then
-    // the first frame's texts on this thread and its helpers, each with a chain of its own.
-    // Only these threads use the fonts (and FreeType) until finish() hands them over.
+    // the first frame's texts. Only this thread uses the fonts (and FreeType) until finish()
+    // hands them over.
     fonts_ = std::async(std::launch::async, [startedAt, list = forTexts_.get_future(),
-                                             cache = std::move(fontCache)]() mutable {
+                                             cache = std::move(caches.fonts)]() mutable {
         FontSide out;
         PhaseClock clock(startedAt, out.phases);
         FontChoiceSource source(std::move(cache));
-        std::shared_ptr<const FontChoice> choice;
-        clock.time("fonts", [&] { out.fonts = openFonts(source, choice); });
+        clock.time("fonts", [&] { out.fonts = openFonts(source); });
         if (source.fromCache()) {
             out.phases.back().name = "fontcache";
         }
-        // The helpers open their faces while the scene is being built.
-        auto helpers = openHelperFonts(choice);
         const ForTexts f = list.get();  // throws if the scene's side failed or never began
         Renderer::Ahead ahead;
         ahead.width = f.output.width;
         ahead.height = f.output.height;
         if (f.output.width > 0 && f.output.height > 0) {
-            clock.time("texts", [&] {
-                std::vector<std::unique_ptr<FontChain>> opened;
-                std::vector<FontChain*> chains{out.fonts.get()};
-                for (auto& h : helpers) {
-                    if (auto chain = h.get()) {
-                        chains.push_back(chain.get());
-                        opened.push_back(std::move(chain));
-                    }
-                }
-                Renderer::rasteriseAhead(ahead, f.list, chains);
-            });
+            clock.time("texts", [&] { Renderer::rasteriseAhead(ahead, f.list, *out.fonts); });
         }
         out.texts = std::move(ahead.texts);
         // The window is opening (the scene's side got that far): worth a look-up kept.
         source.remember();
         return out;
     });
+}
+
+StartupCaches StartupCaches::usual() {
+    StartupCaches out;
+    out.fonts = fontCacheFile();
+    out.pictures = keptPicturesFile();
+    return out;
 }
 
 StartupWork::~StartupWork() {
@@ -146,7 +124,22 @@ void StartupWork::paintFor(PixelSize output) {
         out.ahead.width = output.width;
         out.ahead.height = output.height;
         if (output.width > 0 && output.height > 0) {
-            clock.time("pictures", [&] { Renderer::paintAhead(out.ahead, list, kPainters); });
+            bool allKept = false;
+            clock.time("pictures", [&] {
+                KeptPictures kept;
+                if (pictureCache_) {
+                    kept = readKeptPictures(*pictureCache_);
+                }
+                allKept = Renderer::paintAhead(out.ahead, list, kPainters, kept);
+            });
+            if (allKept) {
+                out.phases.back().name = "kept";
+            } else if (pictureCache_) {
+                // For the next start, which will most likely show this screen at this size.
+                clock.time("keep", [&] {
+                    writeKeptPictures(*pictureCache_, Renderer::keptFrom(out.ahead));
+                });
+            }
         }
         return out;
     });

@@ -29,6 +29,15 @@ struct StartupPhase {
     double endMs = 0.0;
 };
 
+// The files a start-up reads what earlier starts left for it from (nullopt: none, every
+// start does all of the work).
+struct StartupCaches {
+    std::optional<std::filesystem::path> fonts;     // font_choice_cache.h
+    std::optional<std::filesystem::path> pictures;  // kept_pictures.h
+    // The user's own cache folder's.
+    [[nodiscard]] static StartupCaches usual();
+};
+
 class StartupWork {
   public:
     struct Ready {
@@ -43,10 +52,9 @@ class StartupWork {
     using FirstFrame = std::function<DrawList(DesktopSession&)>;
 
     // Starts the fonts' thread at once. SDL_ttf must be up and SdlSystem made (it fills
-    // SDL's lazily made tables before any thread uses a surface). `fontCache` is the font
-    // cache's file (font_choice_cache.h); without one fontconfig is always asked.
+    // SDL's lazily made tables before any thread uses a surface).
     StartupWork(const SessionOptions& options, std::chrono::steady_clock::time_point startedAt,
-                FirstFrame firstFrame, std::optional<std::filesystem::path> fontCache);
+                FirstFrame firstFrame, StartupCaches caches);
     StartupWork(const StartupWork&) = delete;
     StartupWork& operator=(const StartupWork&) = delete;
     // Waits for the threads; texts still waiting for a scene that never began give up.
@@ -80,6 +88,7 @@ class StartupWork {
     std::chrono::steady_clock::time_point startedAt_;
     SessionOptions options_;
     FirstFrame firstFrame_;
+    std::optional<std::filesystem::path> pictureCache_;
     std::promise<ForTexts> forTexts_;
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;

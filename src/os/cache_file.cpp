@@ -1,10 +1,12 @@
 #include "os/cache_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace ww {
@@ -46,6 +48,57 @@ std::optional<std::string> readCacheFile(const std::filesystem::path& file, std:
     }
     ::close(fd);
     return out;
+}
+
+namespace {
+
+// Reads all of `size` bytes; false on an error or a file that turned out shorter.
+bool readAll(int fd, char* into, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, size - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<const LoadedFile> LoadedFile::read(const std::filesystem::path& file,
+                                                   std::size_t limit) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat st {};
+    char* data = nullptr;
+    std::size_t size = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<std::uint64_t>(st.st_size) <= limit) {
+        size = static_cast<std::size_t>(st.st_size);
+        data = static_cast<char*>(std::malloc(size));
+        if (data != nullptr) {
+            if (!readAll(fd, data, size)) {
+                std::free(data);
+                data = nullptr;
+            }
+        }
+    }
+    ::close(fd);
+    if (data == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<const LoadedFile>(new LoadedFile(data, size));
+}
+
+LoadedFile::~LoadedFile() {
+    std::free(data_);
 }
 
 bool writeCacheFile(const std::filesystem::path& file, const std::string& bytes) {

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "os/documents_folder.h"
 
@@ -20,6 +22,23 @@ namespace ww {
 // The whole file, if it is a plain file of at most `limit` bytes that can be read.
 [[nodiscard]] std::optional<std::string> readCacheFile(const std::filesystem::path& file,
                                                        std::size_t limit);
+
+// A plain file of at most `limit` bytes read whole into memory of its own, kept as it was
+// read for as long as the object lives.
+class LoadedFile {
+  public:
+    [[nodiscard]] static std::unique_ptr<const LoadedFile> read(const std::filesystem::path& file,
+                                                                std::size_t limit);
+    LoadedFile(const LoadedFile&) = delete;
+    LoadedFile& operator=(const LoadedFile&) = delete;
+    ~LoadedFile();
+    [[nodiscard]] std::string_view bytes() const { return {data_, size_}; }
+
+  private:
+    LoadedFile(char* data, std::size_t size) : data_(data), size_(size) {}
+    char* data_;
+    std::size_t size_;
+};
 
 // Replaces the file with `bytes` (made beside it, then renamed over it, so a reader never
 // sees half of it), making its folder first, for the user only. False when that failed;

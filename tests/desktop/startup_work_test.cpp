@@ -1,7 +1,8 @@
 // The start-up's own work done on its threads while the window opens changes nothing on
 // screen: the first frame drawn from what was painted ahead is, pixel for pixel, the first
 // frame drawn without it, for a returning player's store, with the fonts looked up or taken
-// from the font cache; painted for another size it is
+// from the font cache and the pictures painted or kept from the last start (or painted
+// again when what was kept is damaged); painted for another size it is
 // left unused; and a start-up whose video never started ends and leaves the store alone.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ struct Drawn {
     FramePixels pixels;
     RenderStats stats;
     bool fontsFromCache = false;
+    bool picturesKept = false;
 };
 
 // The first frame's logic as the window runs it.
@@ -78,7 +80,7 @@ class Startup : public ::testing::Test {
         FirstFrameRunner frame;
         StartupWork work(
             options_, std::chrono::steady_clock::now(),
-            [&](DesktopSession& s) { return frame.run(s); }, fontCache_);
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
         work.paintFor(paintedFor);
         StartupWork::Ready ready = work.finish();
         EXPECT_GE(ready.phases.size(), 4U);
@@ -86,9 +88,12 @@ class Startup : public ::testing::Test {
         // painted ahead are pictures already.
         ready.fonts.reset();
         Drawn drawn = drawFirstFrame(ready.session->scene(), &ready.ahead);
-        drawn.fontsFromCache =
-            std::any_of(ready.phases.begin(), ready.phases.end(),
-                        [](const StartupPhase& p) { return p.name == "fontcache"; });
+        const auto had = [&](const char* phase) {
+            return std::any_of(ready.phases.begin(), ready.phases.end(),
+                               [&](const StartupPhase& p) { return p.name == phase; });
+        };
+        drawn.fontsFromCache = had("fontcache");
+        drawn.picturesKept = had("kept");
         return drawn;
     }
 
@@ -96,7 +101,7 @@ class Startup : public ::testing::Test {
     testing::TempFolder folder_;
     SessionOptions options_;
     testing::TempFolder cacheFolder_;
-    std::optional<std::filesystem::path> fontCache_ = cacheFolder_ / "fonts";
+    StartupCaches caches_{cacheFolder_ / "fonts", cacheFolder_ / "first-frame"};
 };
 
 TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
@@ -114,12 +119,21 @@ TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
     ASSERT_EQ(ahead.pixels.width, kWidth);
     EXPECT_TRUE(ahead.pixels.rgba == without.pixels.rgba);
 
-    // A returning start takes the fonts from the cache the first one wrote, and its texts
-    // (rasterised on several threads, each with faces of its own) are the same.
+    // A returning start takes the fonts and the pictures from what the first one kept, and
+    // draws the same.
     const Drawn cached = drawnAhead({kWidth, kHeight});
     EXPECT_TRUE(cached.fontsFromCache);
+    EXPECT_TRUE(cached.picturesKept);
     EXPECT_EQ(cached.stats.fromAhead, ahead.stats.fromAhead);
     EXPECT_TRUE(cached.pixels.rgba == without.pixels.rgba);
+
+    // Kept pictures damaged on the disk: painted again, the same frame.
+    std::string kept = testing::readBytes(*caches_.pictures);
+    kept[kept.size() / 2] = static_cast<char>(kept[kept.size() / 2] ^ 0x40);
+    testing::writeBytes(*caches_.pictures, kept);
+    const Drawn damaged = drawnAhead({kWidth, kHeight});
+    EXPECT_FALSE(damaged.picturesKept);
+    EXPECT_TRUE(damaged.pixels.rgba == without.pixels.rgba);
 
     // Painted for a window that came out another size: nothing of it is used.
     const Drawn elsewhere = drawnAhead({kWidth + 10, kHeight});
@@ -143,7 +157,7 @@ TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {
         FirstFrameRunner frame;
         StartupWork work(
             options_, std::chrono::steady_clock::now(),
-            [&](DesktopSession& s) { return frame.run(s); }, fontCache_);
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
     }
     EXPECT_EQ(listing(), before);
 
@@ -154,7 +168,7 @@ TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {
         FirstFrameRunner frame;
         StartupWork work(
             fresh, std::chrono::steady_clock::now(),
-            [&](DesktopSession& s) { return frame.run(s); }, fontCache_);
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
     }
     EXPECT_FALSE(std::filesystem::exists(*fresh.dataDir));
 }
