@@ -246,6 +246,16 @@ std::optional<FontChoice> decodeFontChoice(std::string_view bytes, const std::st
     return out;
 }
 
+std::string fontFacesIdentity(const FontChoice& choice) {
+    std::string out;
+    for (const bool bold : {false, true}) {
+        for (const FaceChoice& f : choice.faces(bold)) {
+            out += std::to_string(f.index) + ' ' + stampText(f.file) + '\n';
+        }
+    }
+    return out;
+}
+
 std::optional<std::filesystem::path> fontCacheFile() {
     const auto folder = cacheFolder(processEnvironment());
     if (!folder) {

@@ -28,6 +28,9 @@ namespace ww {
 [[nodiscard]] std::optional<FontChoice> decodeFontChoice(std::string_view bytes,
                                                          const std::string& context);
 
+// What of the choice decides how a text comes out: its faces' files as they are now.
+[[nodiscard]] std::string fontFacesIdentity(const FontChoice& choice);
+
 // Where the game keeps it: fonts in its cache folder (nullopt without one).
 [[nodiscard]] std::optional<std::filesystem::path> fontCacheFile();
 
@@ -41,6 +44,7 @@ class FontChoiceSource {
     // fontconfig's choice, whatever the cache holds (its faces would not open).
     [[nodiscard]] std::shared_ptr<const FontChoice> lookUp();
     [[nodiscard]] bool fromCache() const { return fromCache_; }
+    [[nodiscard]] const std::shared_ptr<const FontChoice>& chosen() const { return chosen_; }
     // Writes fontconfig's choice, when that is what was chosen.
     void remember() const;
 

@@ -40,11 +40,13 @@ std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
 }
 
 // The picture's whole entry: its name, size and opacity as well as its bytes.
-std::uint64_t entrySum(std::string_view sprite, std::uint32_t w, std::uint32_t h, bool opaque,
-                       const std::uint8_t* pixels) {
-    std::uint64_t sum = checksum(pixels, static_cast<std::size_t>(w) * h * 4U);
-    const std::string head = std::string(sprite) + '\0' + std::to_string(w) + 'x' +
-                             std::to_string(h) + (opaque ? "o" : "t");
+std::uint64_t entrySum(const KeptPicture& p) {
+    const auto w = static_cast<std::size_t>(p.width);
+    const auto h = static_cast<std::size_t>(p.height);
+    std::uint64_t sum = checksum(p.bgra, w * h * 4U);
+    const std::string head = p.sprite + '\0' + std::to_string(w) + 'x' + std::to_string(h) +
+                             (p.opaque ? "o" : "t") + std::to_string(p.x) + ',' +
+                             std::to_string(p.y) + ',' + std::to_string(p.missing);
     return sum ^ (checksum(reinterpret_cast<const std::uint8_t*>(head.data()), head.size()) * 3U);
 }
 
@@ -164,8 +166,10 @@ std::string encodeKeptPictures(const std::vector<KeptPicture>& pictures,
         put32(out, p.opaque ? 1U : 0U);
         const std::size_t bytes =
             static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4U;
-        put64(out, entrySum(p.sprite, static_cast<std::uint32_t>(p.width),
-                            static_cast<std::uint32_t>(p.height), p.opaque, p.bgra));
+        for (const int v : {p.x, p.y, p.missing}) {
+            put32(out, static_cast<std::uint32_t>(v));
+        }
+        put64(out, entrySum(p));
         out.append(reinterpret_cast<const char*>(p.bgra), bytes);
     }
     return out;
@@ -191,14 +195,14 @@ std::vector<KeptPicture> decodeKeptPictures(std::string_view bytes, std::string_
         std::uint32_t w = 0;
         std::uint32_t h = 0;
         std::uint32_t opaque = 0;
+        std::uint32_t place[3] = {0, 0, 0};
         std::uint64_t sum = 0;
         std::string_view pixels;
         if (!in.u32(nameSize) || nameSize > kMaxNameBytes || !in.take(nameSize, name) ||
             !in.u32(w) || !in.u32(h) || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide ||
-            !in.u32(opaque) || opaque > 1 || !in.u64(sum) ||
-            !in.take(static_cast<std::size_t>(w) * h * 4U, pixels) ||
-            entrySum(name, w, h, opaque == 1,
-                     reinterpret_cast<const std::uint8_t*>(pixels.data())) != sum) {
+            !in.u32(opaque) || opaque > 1 || !in.u32(place[0]) || !in.u32(place[1]) ||
+            !in.u32(place[2]) || !in.u64(sum) ||
+            !in.take(static_cast<std::size_t>(w) * h * 4U, pixels)) {
             return {};
         }
         p.sprite = std::string(name);
@@ -206,6 +210,12 @@ std::vector<KeptPicture> decodeKeptPictures(std::string_view bytes, std::string_
         p.height = static_cast<int>(h);
         p.opaque = opaque == 1;
         p.bgra = reinterpret_cast<const std::uint8_t*>(pixels.data());
+        p.x = static_cast<std::int32_t>(place[0]);
+        p.y = static_cast<std::int32_t>(place[1]);
+        p.missing = static_cast<std::int32_t>(place[2]);
+        if (entrySum(p) != sum) {
+            return {};
+        }
         out.push_back(std::move(p));
     }
     if (!in.done()) {
@@ -214,26 +224,26 @@ std::vector<KeptPicture> decodeKeptPictures(std::string_view bytes, std::string_
     return out;
 }
 
-std::optional<std::filesystem::path> keptPicturesFile() {
+std::optional<std::filesystem::path> keptPicturesFile(const char* name) {
     const auto folder = cacheFolder(processEnvironment());
     if (!folder) {
         return std::nullopt;
     }
-    return *folder / "first-frame";
+    return *folder / name;
 }
 
-KeptPictures readKeptPictures(const std::filesystem::path& file) {
+KeptPictures readKeptPictures(const std::filesystem::path& file, std::string_view identity) {
     KeptPictures out;
     out.file = LoadedFile::read(file, kMaxFileBytes);
     if (out.file) {
-        out.pictures = decodeKeptPictures(out.file->bytes(), codeIdentity());
+        out.pictures = decodeKeptPictures(out.file->bytes(), identity);
     }
     return out;
 }
 
-void writeKeptPictures(const std::filesystem::path& file,
+void writeKeptPictures(const std::filesystem::path& file, std::string_view identity,
                        const std::vector<KeptPicture>& pictures) {
-    (void)writeCacheFile(file, encodeKeptPictures(pictures, codeIdentity()));
+    (void)writeCacheFile(file, encodeKeptPictures(pictures, identity));
 }
 
 }  // namespace ww

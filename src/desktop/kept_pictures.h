@@ -3,7 +3,8 @@
 // size it had, and reading its pictures back is a small fraction of painting them again.
 // Painting is deterministic (the same sprite and size give the same bytes) for one build
 // of the game on one machine, so the file holds only for the build and libraries that
-// wrote it, on a processor of the same features. Each picture carries a checksum of its
+// wrote it, on a processor of the same features. The first frame's texts are kept the same
+// way, for the same build and the same font files. Each picture carries a checksum of its
 // bytes; a file that is cut short, damaged, of another build or of absurd sizes gives
 // nothing, and every picture is then painted.
 #pragma once
@@ -28,6 +29,10 @@ struct KeptPicture {
     int height = 0;
     bool opaque = false;
     const std::uint8_t* bgra = nullptr;  // in the renderer's upload order, width * height * 4
+    // A text's: where its block sits in its box, and how many characters no face had.
+    int x = 0;
+    int y = 0;
+    int missing = 0;
 };
 
 // The pictures read back, and the file's bytes they are in.
@@ -47,9 +52,13 @@ struct KeptPictures {
 [[nodiscard]] std::vector<KeptPicture> decodeKeptPictures(std::string_view bytes,
                                                           std::string_view identity);
 
-// Where the game keeps them: first-frame in its cache folder (nullopt without one).
-[[nodiscard]] std::optional<std::filesystem::path> keptPicturesFile();
-[[nodiscard]] KeptPictures readKeptPictures(const std::filesystem::path& file);
-void writeKeptPictures(const std::filesystem::path& file, const std::vector<KeptPicture>& pictures);
+// Where the game keeps them in its cache folder (nullopt without one): `name` is
+// first-frame for the pictures, first-texts for the texts.
+[[nodiscard]] std::optional<std::filesystem::path> keptPicturesFile(const char* name);
+// `identity` is codeIdentity(), and for texts what else they are made from (the fonts).
+[[nodiscard]] KeptPictures readKeptPictures(const std::filesystem::path& file,
+                                            std::string_view identity);
+void writeKeptPictures(const std::filesystem::path& file, std::string_view identity,
+                       const std::vector<KeptPicture>& pictures);
 
 }  // namespace ww

@@ -127,8 +127,14 @@ class Renderer {
     // The pictures painted ahead, as they can be kept for the next start (pointing into
     // `ahead`).
     [[nodiscard]] static std::vector<KeptPicture> keptFrom(const Ahead& ahead);
-    // The texts it shows, rasterised with `fonts` (which no other thread may use meanwhile).
-    static void rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts);
+    // The texts it shows: those `kept` from an earlier start has (the same text, style, box
+    // and scale, made with the same fonts) taken from it, the rest rasterised with `fonts`
+    // (which no other thread may use meanwhile). True when every one was kept.
+    static bool rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts,
+                               const KeptPictures& kept);
+    // The texts rasterised ahead, as they can be kept for the next start (pointing into
+    // `ahead`).
+    [[nodiscard]] static std::vector<KeptPicture> keptTextsFrom(const Ahead& ahead);
     // Keeps what was painted ahead for the next frame if it was painted for this output.
     void takeAhead(Ahead&& ahead);
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "desktop/font_chain.h"
@@ -47,17 +48,70 @@ std::vector<KeptPicture> Renderer::keptFrom(const Ahead& ahead) {
     return out;
 }
 
-void Renderer::rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts) {
+namespace {
+
+// A kept text as the renderer takes it: a surface of its own, in the rasteriser's format.
+RasterText fromKept(const KeptPicture& k) {
+    RasterText out;
+    out.x = k.x;
+    out.y = k.y;
+    out.missingGlyphs = k.missing;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, k.width, k.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) {
+        return out;
+    }
+    const auto row = static_cast<std::size_t>(k.width) * 4U;
+    for (int y = 0; y < k.height; ++y) {
+        std::memcpy(
+            static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+            k.bgra + static_cast<std::size_t>(y) * row, row);
+    }
+    out.surface.reset(s);
+    return out;
+}
+
+}  // namespace
+
+bool Renderer::rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts,
+                              const KeptPictures& kept) {
     const float scale = viewFor(ahead.width, ahead.height).scale;
+    bool allKept = true;
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawKind::Text) {
             continue;
         }
         std::string key = textKey(item, scale);
-        if (!ahead.texts.contains(key)) {
-            ahead.texts.emplace(std::move(key), rasterise(fonts, item, scale));
+        if (ahead.texts.contains(key)) {
+            continue;
         }
+        const auto& texts = kept.pictures;
+        const auto k = std::find_if(texts.begin(), texts.end(),
+                                    [&](const KeptPicture& p) { return p.sprite == key; });
+        if (k != texts.end()) {
+            ahead.texts.emplace(std::move(key), fromKept(*k));
+            continue;
+        }
+        RasterText made = rasterise(fonts, item, scale);
+        // A text with no pixels (an empty one) is not kept, and costs nothing to make.
+        allKept = allKept && !made.surface;
+        ahead.texts.emplace(std::move(key), std::move(made));
     }
+    return allKept;
+}
+
+std::vector<KeptPicture> Renderer::keptTextsFrom(const Ahead& ahead) {
+    std::vector<KeptPicture> out;
+    for (const auto& [key, text] : ahead.texts) {
+        const SDL_Surface* s = text.surface.get();
+        // The rasteriser's blocks are whole rows of ARGB pixels, without padding.
+        if (s == nullptr || s->w < 1 || s->h < 1 || s->pitch != s->w * 4) {
+            continue;
+        }
+        out.push_back({key, s->w, s->h, false, static_cast<const std::uint8_t*>(s->pixels), text.x,
+                       text.y, text.missingGlyphs});
+    }
+    return out;
 }
 
 void Renderer::takeAhead(Ahead&& ahead) {

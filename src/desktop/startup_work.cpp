@@ -67,7 +67,8 @@ StartupWork::StartupWork(const SessionOptions& options,
     // the first frame's texts. Only this thread uses the fonts (and FreeType) until finish()
     // hands them over.
     fonts_ = std::async(std::launch::async, [startedAt, list = forTexts_.get_future(),
-                                             cache = std::move(caches.fonts)]() mutable {
+                                             cache = std::move(caches.fonts),
+                                             textCache = std::move(caches.texts)]() mutable {
         FontSide out;
         PhaseClock clock(startedAt, out.phases);
         FontChoiceSource source(std::move(cache));
@@ -80,7 +81,24 @@ StartupWork::StartupWork(const SessionOptions& options,
         ahead.width = f.output.width;
         ahead.height = f.output.height;
         if (f.output.width > 0 && f.output.height > 0) {
-            clock.time("texts", [&] { Renderer::rasteriseAhead(ahead, f.list, *out.fonts); });
+            // Texts are kept for this build and these font files.
+            const std::string identity =
+                textCache ? codeIdentity() + fontFacesIdentity(*source.chosen()) : std::string();
+            bool allKept = false;
+            clock.time("texts", [&] {
+                KeptPictures kept;
+                if (textCache) {
+                    kept = readKeptPictures(*textCache, identity);
+                }
+                allKept = Renderer::rasteriseAhead(ahead, f.list, *out.fonts, kept);
+            });
+            if (allKept) {
+                out.phases.back().name = "kepttexts";
+            } else if (textCache) {
+                clock.time("keeptexts", [&] {
+                    writeKeptPictures(*textCache, identity, Renderer::keptTextsFrom(ahead));
+                });
+            }
         }
         out.texts = std::move(ahead.texts);
         // The window is opening (the scene's side got that far): worth a look-up kept.
@@ -92,7 +110,8 @@ StartupWork::StartupWork(const SessionOptions& options,
 StartupCaches StartupCaches::usual() {
     StartupCaches out;
     out.fonts = fontCacheFile();
-    out.pictures = keptPicturesFile();
+    out.pictures = keptPicturesFile("first-frame");
+    out.texts = keptPicturesFile("first-texts");
     return out;
 }
 
@@ -128,7 +147,7 @@ void StartupWork::paintFor(PixelSize output) {
             clock.time("pictures", [&] {
                 KeptPictures kept;
                 if (pictureCache_) {
-                    kept = readKeptPictures(*pictureCache_);
+                    kept = readKeptPictures(*pictureCache_, codeIdentity());
                 }
                 allKept = Renderer::paintAhead(out.ahead, list, kPainters, kept);
             });
@@ -137,7 +156,8 @@ void StartupWork::paintFor(PixelSize output) {
             } else if (pictureCache_) {
                 // For the next start, which will most likely show this screen at this size.
                 clock.time("keep", [&] {
-                    writeKeptPictures(*pictureCache_, Renderer::keptFrom(out.ahead));
+                    writeKeptPictures(*pictureCache_, codeIdentity(),
+                                      Renderer::keptFrom(out.ahead));
                 });
             }
         }

@@ -34,6 +34,7 @@ struct StartupPhase {
 struct StartupCaches {
     std::optional<std::filesystem::path> fonts;     // font_choice_cache.h
     std::optional<std::filesystem::path> pictures;  // kept_pictures.h
+    std::optional<std::filesystem::path> texts;     // the same, for the first frame's texts
     // The user's own cache folder's.
     [[nodiscard]] static StartupCaches usual();
 };

@@ -21,35 +21,6 @@ std::optional<std::filesystem::path> cacheFolder(const EnvironmentLookup& env) {
     return std::nullopt;
 }
 
-std::optional<std::string> readCacheFile(const std::filesystem::path& file, std::size_t limit) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::optional<std::string> out;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::uint64_t>(st.st_size) <= limit) {
-        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
-        if (got == bytes.size()) {
-            out = std::move(bytes);
-        }
-    }
-    ::close(fd);
-    return out;
-}
-
 namespace {
 
 // Reads all of `size` bytes; false on an error or a file that turned out shorter.
@@ -68,7 +39,36 @@ bool readAll(int fd, char* into, std::size_t size) {
     return true;
 }
 
+// Smaller files are read into the heap: one call less, and no mapping to tear down.
+constexpr std::size_t kPopulateBytes = 1024U * 1024U;
+
+void release(char* data, std::size_t size, bool mapped) {
+    if (mapped) {
+        ::munmap(data, size);
+    } else {
+        std::free(data);
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> readCacheFile(const std::filesystem::path& file, std::size_t limit) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) <= limit) {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        if (readAll(fd, bytes.data(), bytes.size())) {
+            out = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return out;
+}
 
 std::unique_ptr<const LoadedFile> LoadedFile::read(const std::filesystem::path& file,
                                                    std::size_t limit) {
@@ -79,26 +79,34 @@ std::unique_ptr<const LoadedFile> LoadedFile::read(const std::filesystem::path& 
     struct stat st {};
     char* data = nullptr;
     std::size_t size = 0;
+    bool mapped = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
         static_cast<std::uint64_t>(st.st_size) <= limit) {
         size = static_cast<std::size_t>(st.st_size);
-        data = static_cast<char*>(std::malloc(size));
-        if (data != nullptr) {
-            if (!readAll(fd, data, size)) {
-                std::free(data);
-                data = nullptr;
-            }
+        mapped = size >= kPopulateBytes;
+        if (mapped) {
+            // Every page made at once: a page first touched by the read would cost a fault
+            // of its own, and a megabyte of them costs more than the copy.
+            void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            data = pages == MAP_FAILED ? nullptr : static_cast<char*>(pages);
+        } else {
+            data = static_cast<char*>(std::malloc(size));
+        }
+        if (data != nullptr && !readAll(fd, data, size)) {
+            release(data, size, mapped);
+            data = nullptr;
         }
     }
     ::close(fd);
     if (data == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<const LoadedFile>(new LoadedFile(data, size));
+    return std::unique_ptr<const LoadedFile>(new LoadedFile(data, size, mapped));
 }
 
 LoadedFile::~LoadedFile() {
-    std::free(data_);
+    release(data_, size_, mapped_);
 }
 
 bool writeCacheFile(const std::filesystem::path& file, const std::string& bytes) {

@@ -35,9 +35,11 @@ class LoadedFile {
     [[nodiscard]] std::string_view bytes() const { return {data_, size_}; }
 
   private:
-    LoadedFile(char* data, std::size_t size) : data_(data), size_(size) {}
+    LoadedFile(char* data, std::size_t size, bool mapped)
+        : data_(data), size_(size), mapped_(mapped) {}
     char* data_;
     std::size_t size_;
+    bool mapped_;
 };
 
 // Replaces the file with `bytes` (made beside it, then renamed over it, so a reader never

@@ -20,7 +20,8 @@ struct Two {
         for (std::size_t i = 0; i < big.size(); ++i) {
             big[i] = static_cast<std::uint8_t>(i * 7);
         }
-        pictures = {{"wishbg_04", 40, 30, false, big.data()}, {"solid", 2, 1, true, small.data()}};
+        pictures = {{"wishbg_04", 40, 30, false, big.data()},
+                    {"a text", 2, 1, true, small.data(), -3, 4, 1}};
     }
 };
 
@@ -43,6 +44,9 @@ TEST(KeptPictures, ComeBackAsTheyWereUnderTheSameBuildOnly) {
     EXPECT_FALSE(back[0].opaque);
     EXPECT_EQ(std::memcmp(back[0].bgra, two.big.data(), two.big.size()), 0);
     EXPECT_TRUE(back[1].opaque);
+    EXPECT_EQ(back[1].x, -3);
+    EXPECT_EQ(back[1].y, 4);
+    EXPECT_EQ(back[1].missing, 1);
     EXPECT_EQ(std::memcmp(back[1].bgra, two.small.data(), two.small.size()), 0);
     EXPECT_TRUE(decodeKeptPictures(file, id + "another build").empty());
 }
@@ -59,7 +63,8 @@ TEST(KeptPictures, ADamagedOrAbsurdFileGivesNothing) {
     }
     cases.emplace_back("one byte short", good.substr(0, good.size() - 1));
     cases.emplace_back("more after the end", good + "x");
-    for (const std::size_t fromEnd : {1, 8, 12, 20, 200}) {  // pixels, sum, opacity, the first's
+    // Pixels, sum, a text's placing, opacity, the first picture's pixels.
+    for (const std::size_t fromEnd : {1, 8, 12, 20, 32, 300}) {
         std::string changed = good;
         changed[good.size() - fromEnd] = static_cast<char>(changed[good.size() - fromEnd] ^ 1);
         cases.emplace_back("a byte changed", changed);

@@ -35,6 +35,7 @@ struct Drawn {
     RenderStats stats;
     bool fontsFromCache = false;
     bool picturesKept = false;
+    bool textsKept = false;
 };
 
 // The first frame's logic as the window runs it.
@@ -94,6 +95,7 @@ class Startup : public ::testing::Test {
         };
         drawn.fontsFromCache = had("fontcache");
         drawn.picturesKept = had("kept");
+        drawn.textsKept = had("kepttexts");
         return drawn;
     }
 
@@ -101,7 +103,8 @@ class Startup : public ::testing::Test {
     testing::TempFolder folder_;
     SessionOptions options_;
     testing::TempFolder cacheFolder_;
-    StartupCaches caches_{cacheFolder_ / "fonts", cacheFolder_ / "first-frame"};
+    StartupCaches caches_{cacheFolder_ / "fonts", cacheFolder_ / "first-frame",
+                          cacheFolder_ / "first-texts"};
 };
 
 TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
@@ -124,15 +127,19 @@ TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
     const Drawn cached = drawnAhead({kWidth, kHeight});
     EXPECT_TRUE(cached.fontsFromCache);
     EXPECT_TRUE(cached.picturesKept);
+    EXPECT_TRUE(cached.textsKept);
     EXPECT_EQ(cached.stats.fromAhead, ahead.stats.fromAhead);
     EXPECT_TRUE(cached.pixels.rgba == without.pixels.rgba);
 
-    // Kept pictures damaged on the disk: painted again, the same frame.
-    std::string kept = testing::readBytes(*caches_.pictures);
-    kept[kept.size() / 2] = static_cast<char>(kept[kept.size() / 2] ^ 0x40);
-    testing::writeBytes(*caches_.pictures, kept);
+    // Kept pictures and texts damaged on the disk: made again, the same frame.
+    for (const auto& file : {*caches_.pictures, *caches_.texts}) {
+        std::string kept = testing::readBytes(file);
+        kept[kept.size() / 2] = static_cast<char>(kept[kept.size() / 2] ^ 0x40);
+        testing::writeBytes(file, kept);
+    }
     const Drawn damaged = drawnAhead({kWidth, kHeight});
     EXPECT_FALSE(damaged.picturesKept);
+    EXPECT_FALSE(damaged.textsKept);
     EXPECT_TRUE(damaged.pixels.rgba == without.pixels.rgba);
 
     // Painted for a window that came out another size: nothing of it is used.
