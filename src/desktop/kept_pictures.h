@@ -42,7 +42,9 @@ struct KeptPictures {
 };
 
 // The running program's code as far as painting goes: the build IDs of the executable and
-// of every library loaded, and the processor features the maths libraries choose by.
+// of every library loaded so far, and the processor features the maths libraries choose
+// by. Libraries loaded later (a video driver's) change it: take it at the same point of
+// every start.
 [[nodiscard]] std::string codeIdentity();
 
 [[nodiscard]] std::string encodeKeptPictures(const std::vector<KeptPicture>& pictures,

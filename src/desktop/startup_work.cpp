@@ -62,11 +62,24 @@ StartupWork::StartupWork(const SessionOptions& options,
     : startedAt_(startedAt),
       options_(options),
       firstFrame_(std::move(firstFrame)),
-      pictureCache_(std::move(caches.pictures)) {
+      pictureCache_(std::move(caches.pictures)),
+      // Here, before SDL's video loads libraries of its own, so that every start reads it
+      // at the same point.
+      code_(codeIdentity()) {
+    // What the last start kept of its first frame's pictures, read while the window opens
+    // and the store is restored: only which of them this frame shows waits for the scene.
+    if (pictureCache_) {
+        keptPictures_ = std::async(std::launch::async, [this, file = *pictureCache_] {
+            KeptRead out;
+            PhaseClock clock(startedAt_, out.phases);
+            clock.time("readkept", [&] { out.kept = readKeptPictures(file, code_); });
+            return out;
+        });
+    }
     // The fonts' side: the font choice (cached, or fontconfig's look-up) and the faces, then
     // the first frame's texts. Only this thread uses the fonts (and FreeType) until finish()
     // hands them over.
-    fonts_ = std::async(std::launch::async, [startedAt, list = forTexts_.get_future(),
+    fonts_ = std::async(std::launch::async, [startedAt, code = code_, list = forTexts_.get_future(),
                                              cache = std::move(caches.fonts),
                                              textCache = std::move(caches.texts)]() mutable {
         FontSide out;
@@ -76,20 +89,21 @@ StartupWork::StartupWork(const SessionOptions& options,
         if (source.fromCache()) {
             out.phases.back().name = "fontcache";
         }
+        // Texts are kept for this build and these font files; what the last start kept is
+        // read while the scene is being built.
+        const std::string identity =
+            textCache ? code + fontFacesIdentity(*source.chosen()) : std::string();
+        KeptPictures kept;
+        if (textCache) {
+            kept = readKeptPictures(*textCache, identity);
+        }
         const ForTexts f = list.get();  // throws if the scene's side failed or never began
         Renderer::Ahead ahead;
         ahead.width = f.output.width;
         ahead.height = f.output.height;
         if (f.output.width > 0 && f.output.height > 0) {
-            // Texts are kept for this build and these font files.
-            const std::string identity =
-                textCache ? codeIdentity() + fontFacesIdentity(*source.chosen()) : std::string();
             bool allKept = false;
             clock.time("texts", [&] {
-                KeptPictures kept;
-                if (textCache) {
-                    kept = readKeptPictures(*textCache, identity);
-                }
                 allKept = Renderer::rasteriseAhead(ahead, f.list, *out.fonts, kept);
             });
             if (allKept) {
@@ -144,20 +158,20 @@ void StartupWork::paintFor(PixelSize output) {
         out.ahead.height = output.height;
         if (output.width > 0 && output.height > 0) {
             bool allKept = false;
+            KeptRead kept;
+            if (keptPictures_.valid()) {
+                kept = keptPictures_.get();
+                out.phases.insert(out.phases.end(), kept.phases.begin(), kept.phases.end());
+            }
             clock.time("pictures", [&] {
-                KeptPictures kept;
-                if (pictureCache_) {
-                    kept = readKeptPictures(*pictureCache_, codeIdentity());
-                }
-                allKept = Renderer::paintAhead(out.ahead, list, kPainters, kept);
+                allKept = Renderer::paintAhead(out.ahead, list, kPainters, kept.kept);
             });
             if (allKept) {
                 out.phases.back().name = "kept";
             } else if (pictureCache_) {
                 // For the next start, which will most likely show this screen at this size.
                 clock.time("keep", [&] {
-                    writeKeptPictures(*pictureCache_, codeIdentity(),
-                                      Renderer::keptFrom(out.ahead));
+                    writeKeptPictures(*pictureCache_, code_, Renderer::keptFrom(out.ahead));
                 });
             }
         }

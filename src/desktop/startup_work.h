@@ -18,6 +18,7 @@
 #include "desktop/desktop_session.h"
 #include "desktop/font_chain.h"
 #include "desktop/game_window.h"
+#include "desktop/kept_pictures.h"
 #include "desktop/renderer.h"
 
 namespace ww {
@@ -80,6 +81,10 @@ class StartupWork {
         Renderer::Ahead ahead;
         std::vector<StartupPhase> phases;
     };
+    struct KeptRead {
+        KeptPictures kept;
+        std::vector<StartupPhase> phases;
+    };
     struct FontSide {
         std::unique_ptr<FontChain> fonts;
         std::unordered_map<std::string, RasterText> texts;
@@ -90,6 +95,8 @@ class StartupWork {
     SessionOptions options_;
     FirstFrame firstFrame_;
     std::optional<std::filesystem::path> pictureCache_;
+    std::string code_;  // codeIdentity(), what kept pictures and texts are valid for
+    std::future<KeptRead> keptPictures_;
     std::promise<ForTexts> forTexts_;
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;
