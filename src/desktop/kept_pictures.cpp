@@ -154,7 +154,14 @@ std::string codeIdentity() {
 
 std::string encodeKeptPictures(const std::vector<KeptPicture>& pictures,
                                std::string_view identity) {
-    std::string out(kMagic);
+    std::size_t size = kMagic.size() + 8 + identity.size();
+    for (const KeptPicture& p : pictures) {
+        size += 40 + p.sprite.size() +
+                static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4U;
+    }
+    std::string out;
+    out.reserve(size);
+    out += kMagic;
     put32(out, static_cast<std::uint32_t>(identity.size()));
     out += identity;
     put32(out, static_cast<std::uint32_t>(pictures.size()));
