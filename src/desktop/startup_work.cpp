@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-
 #include <thread>
 #include <utility>
+
 #include "desktop/font_choice_cache.h"
 #include "desktop/kept_pictures.h"
 
@@ -36,10 +36,6 @@ class PhaseClock {
     std::chrono::steady_clock::time_point origin_;
     std::vector<StartupPhase>& into_;
 };
-
-}  // namespace
-
-namespace {
 
 // The chain the game keeps, of the cached choice if its faces open, else of fontconfig's.
 std::unique_ptr<FontChain> openFonts(FontChoiceSource& source) {
