@@ -15,8 +15,8 @@
 
 namespace ww {
 
-// nullopt without a usable home; a relative XDG_CACHE_HOME is ignored, as the
-// specification of the base directories asks.
+// nullopt without a usable home; a relative XDG_CACHE_HOME is ignored, as the XDG
+// base directory rules ask.
 [[nodiscard]] std::optional<std::filesystem::path> cacheFolder(const EnvironmentLookup& env);
 
 // The whole file, if it is a plain file of at most `limit` bytes that can be read.
