@@ -12,10 +12,10 @@
 namespace ww {
 
 std::optional<std::filesystem::path> cacheFolder(const EnvironmentLookup& env) {
-    if (const auto xdg = env("XDG_CACHE_HOME"); xdg && xdg->front() == '/') {
+    if (const auto xdg = env("XDG_CACHE_HOME"); xdg && !xdg->empty() && xdg->front() == '/') {
         return std::filesystem::path(*xdg) / "wishwell";
     }
-    if (const auto home = env("HOME"); home && home->front() == '/') {
+    if (const auto home = env("HOME"); home && !home->empty() && home->front() == '/') {
         return std::filesystem::path(*home) / ".cache" / "wishwell";
     }
     return std::nullopt;
