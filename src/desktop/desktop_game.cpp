@@ -48,15 +48,18 @@ class Window {
         // The game's own work (fonts, store, scene, the first frame's pictures and texts)
         // goes on while SDL's video starts and the window and renderer are made: on a
         // display the renderer alone takes longer than all of it.
-        StartupWork work(options_.session, options_.startedAt, [this](DesktopSession& s) {
-            // On the session's thread, before the main thread touches any of this: the first
-            // frame's logic, so that what is painted ahead is what that frame draws.
-            mapper_ = std::make_unique<InputMapper>(s.scene(), s.engine());
-            firstAt_ = elapsed();
-            firstFrame_ =
-                runWindowFrame(s.engine(), s.scene(), pacer_, *mapper_, pending_, firstAt_, dirty_);
-            return firstFrame_.list;
-        });
+        StartupWork work(
+            options_.session, options_.startedAt,
+            [this](DesktopSession& s) {
+                // On the session's thread, before the main thread touches any of this: the first
+                // frame's logic, so that what is painted ahead is what that frame draws.
+                mapper_ = std::make_unique<InputMapper>(s.scene(), s.engine());
+                firstAt_ = elapsed();
+                firstFrame_ = runWindowFrame(s.engine(), s.scene(), pacer_, *mapper_, pending_,
+                                             firstAt_, dirty_);
+                return firstFrame_.list;
+            },
+            StartupCaches::usual());
         timed("video", [&] { sdl.start(SDL_INIT_VIDEO | SDL_INIT_EVENTS); });
         const PixelSize size = preferredWindowSize();
         work.paintFor(expectedOutput(size));

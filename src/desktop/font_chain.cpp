@@ -1,19 +1,17 @@
 #include "desktop/font_chain.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
 namespace ww {
 
 struct FontChain::Face {
-    std::string file;
-    int index = 0;
-    FcCharSet* charset = nullptr;  // our own reference
-    TTF_Font* font = nullptr;      // opened on first use
-    int pixels = 0;                // the size the font is set to now
+    const FaceChoice* choice = nullptr;  // in choice_
+    TTF_Font* font = nullptr;            // opened on first use
+    int pixels = 0;                      // the size the font is set to now
     bool failed = false;
 };
 
@@ -24,71 +22,28 @@ struct FontChain::Chain {
 
 namespace {
 
-// Enough fallbacks for any text of the game; fontconfig orders them by closeness.
-constexpr int kMaxFaces = 12;
-
-std::vector<std::pair<std::string, int>> sortedFaces(FcConfig* config, bool bold,
-                                                     std::vector<FcCharSet*>& charsets) {
-    std::vector<std::pair<std::string, int>> out;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    // Trimmed: a face that adds no characters to those before it is left out.
-    FcFontSet* set = FcFontSort(config, pattern, FcTrue, nullptr, &result);
-    if (set != nullptr) {
-        for (int i = 0; i < set->nfont && static_cast<int>(out.size()) < kMaxFaces; ++i) {
-            FcPattern* font = set->fonts[i];
-            FcChar8* file = nullptr;
-            int index = 0;
-            FcCharSet* charset = nullptr;
-            FcBool scalable = FcFalse;
-            if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-                FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) {
-                continue;
-            }
-            if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) {
-                continue;
-            }
-            FcPatternGetInteger(font, FC_INDEX, 0, &index);
-            out.emplace_back(reinterpret_cast<const char*>(file), index);
-            charsets.push_back(FcCharSetCopy(charset));
-        }
-        FcFontSetDestroy(set);
-    }
-    FcPatternDestroy(pattern);
-    return out;
-}
+// SDL_ttf opens every face on its one FreeType library, whose list of faces FT_New_Face and
+// FT_Done_Face change: one at a time, whichever chain they are for.
+std::mutex faceListLock;
 
 }  // namespace
 
-FontChain::FontChain() : regular_(std::make_unique<Chain>()), bold_(std::make_unique<Chain>()) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) {
-        throw std::runtime_error("fontconfig could not load its configuration");
-    }
+FontChain::FontChain() : FontChain(std::make_shared<const FontChoice>(lookUpFonts())) {}
+
+FontChain::FontChain(std::shared_ptr<const FontChoice> choice)
+    : choice_(std::move(choice)),
+      regular_(std::make_unique<Chain>()),
+      bold_(std::make_unique<Chain>()) {
     for (bool bold : {false, true}) {
-        std::vector<FcCharSet*> charsets;
-        const auto faces = sortedFaces(config, bold, charsets);
-        Chain& c = chain(bold);
-        for (std::size_t i = 0; i < faces.size(); ++i) {
-            Face f;
-            f.file = faces[i].first;
-            f.index = faces[i].second;
-            f.charset = charsets[i];
-            c.faces.push_back(std::move(f));
+        for (const FaceChoice& f : choice_->faces(bold)) {
+            chain(bold).faces.push_back({&f});
         }
     }
-    FcConfigDestroy(config);
     // The primary face must open, or there is no text at all.
     for (bool bold : {false, true}) {
         Chain& c = chain(bold);
         if (c.faces.empty() || sized(c.faces.front(), 32) == nullptr) {
+            closeAll();
             throw std::runtime_error(std::string("no usable font found by fontconfig: ") +
                                      TTF_GetError());
         }
@@ -96,16 +51,19 @@ FontChain::FontChain() : regular_(std::make_unique<Chain>()), bold_(std::make_un
 }
 
 FontChain::~FontChain() {
+    closeAll();
+}
+
+void FontChain::closeAll() {
+    const std::lock_guard<std::mutex> lock(faceListLock);
     for (Chain* c : {regular_.get(), bold_.get()}) {
         for (Face& f : c->faces) {
             if (f.font != nullptr) {
                 TTF_CloseFont(f.font);
+                f.font = nullptr;
             }
-            FcCharSetDestroy(f.charset);
         }
     }
-    // Drops fontconfig's caches too, so a sanitizer run sees no leak.
-    FcFini();
 }
 
 FontChain::Chain& FontChain::chain(bool bold) {
@@ -120,7 +78,10 @@ TTF_Font* FontChain::sized(Face& face, int pixels) {
         pixels = 1;
     }
     if (face.font == nullptr) {
-        face.font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
+        {
+            const std::lock_guard<std::mutex> lock(faceListLock);
+            face.font = TTF_OpenFontIndex(face.choice->file.c_str(), pixels, face.choice->index);
+        }
         if (face.font == nullptr) {
             face.failed = true;
             return nullptr;
@@ -143,7 +104,7 @@ TTF_Font* FontChain::faceFor(char32_t c, bool bold) {
     } else {
         for (std::size_t i = 0; i < ch.faces.size(); ++i) {
             Face& f = ch.faces[i];
-            if (FcCharSetHasChar(f.charset, static_cast<FcChar32>(c)) == FcFalse) {
+            if (!f.choice->coverage.has(c)) {
                 continue;
             }
             // fontconfig's charset and the face can disagree; the face decides.
@@ -216,7 +177,7 @@ std::vector<std::string> FontChain::openedFiles() const {
     for (const Chain* c : {regular_.get(), bold_.get()}) {
         for (const Face& f : c->faces) {
             if (f.font != nullptr) {
-                out.push_back(f.file);
+                out.push_back(f.choice->file);
             }
         }
     }

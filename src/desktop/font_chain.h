@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/font_choice.h"
 #include "view/utf8.h"
 
 struct _TTF_Font;
@@ -26,6 +27,10 @@ class FontChain {
     // Looks the faces up with fontconfig; throws std::runtime_error when not even a
     // primary face can be opened. SDL_ttf must be initialised.
     FontChain();
+    // The faces of a choice made already (the font cache's, or a look-up's). Several chains
+    // may live at once, each used by one thread at a time (FreeType's rule for a face);
+    // opening and closing their faces is serialised here.
+    explicit FontChain(std::shared_ptr<const FontChoice> choice);
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
     ~FontChain();
@@ -52,9 +57,11 @@ class FontChain {
     struct Face;
     struct Chain;
     TTF_Font* faceFor(char32_t c, bool bold);
+    void closeAll();
     TTF_Font* sized(Face& face, int pixels);
     Chain& chain(bool bold);
 
+    std::shared_ptr<const FontChoice> choice_;
     std::unique_ptr<Chain> regular_;
     std::unique_ptr<Chain> bold_;
 };

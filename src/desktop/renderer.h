@@ -16,6 +16,7 @@
 #include "content/picture.h"
 
 #include "desktop/clip_painter.h"
+#include "desktop/kept_pictures.h"
 #include "desktop/text_layout.h"
 #include "view/draw_list.h"
 
@@ -93,7 +94,19 @@ class Renderer {
                    static_cast<std::size_t>(k.height);
         }
     };
-    using PaintedPictures = std::unordered_map<SpriteKey, content::Picture, SpriteKeyHash>;
+    // A picture painted on a worker, already in the byte order it is uploaded in and with
+    // its opacity known, so that the drawing thread only uploads it.
+    struct ReadyPicture {
+        content::Picture bgra;  // painted here; of a kept one only its size
+        bool opaque = false;
+        // Or kept from an earlier start: its bytes, in the file read back for it.
+        const std::uint8_t* kept = nullptr;
+        std::shared_ptr<const LoadedFile> keptFile;
+        [[nodiscard]] const std::uint8_t* bytes() const {
+            return kept != nullptr ? kept : bgra.rgba.data();
+        }
+    };
+    using PaintedPictures = std::unordered_map<SpriteKey, ReadyPicture, SpriteKeyHash>;
 
   public:
     // A first frame's pictures and texts, painted ahead for an output of a given size, on
@@ -106,10 +119,22 @@ class Renderer {
         PaintedPictures pictures;
         std::unordered_map<std::string, RasterText> texts;
     };
-    // The pictures `list` shows on such an output, painted on up to `threads` threads.
-    static void paintAhead(Ahead& ahead, const DrawList& list, unsigned threads);
-    // The texts it shows, rasterised with `fonts` (which no other thread may use meanwhile).
-    static void rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts);
+    // The pictures `list` shows on such an output: those `kept` from an earlier start has
+    // (the same sprite at the same size) taken from it, the rest painted on up to `threads`
+    // threads. True when every one was kept.
+    static bool paintAhead(Ahead& ahead, const DrawList& list, unsigned threads,
+                           const KeptPictures& kept);
+    // The pictures painted ahead, as they can be kept for the next start (pointing into
+    // `ahead`).
+    [[nodiscard]] static std::vector<KeptPicture> keptFrom(const Ahead& ahead);
+    // The texts it shows: those `kept` from an earlier start has (the same text, style, box
+    // and scale, made with the same fonts) taken from it, the rest rasterised with `fonts`
+    // (which no other thread may use meanwhile). True when every one was kept.
+    static bool rasteriseAhead(Ahead& ahead, const DrawList& list, FontChain& fonts,
+                               const KeptPictures& kept);
+    // The texts rasterised ahead, as they can be kept for the next start (pointing into
+    // `ahead`).
+    [[nodiscard]] static std::vector<KeptPicture> keptTextsFrom(const Ahead& ahead);
     // Keeps what was painted ahead for the next frame if it was painted for this output.
     void takeAhead(Ahead&& ahead);
 

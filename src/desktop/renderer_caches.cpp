@@ -56,12 +56,7 @@ RasterText Renderer::rasterise(FontChain& fonts, const DrawItem& item, float sca
 }
 
 bool isOpaque(const content::Picture& picture) {
-    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
-        if (picture.rgba[i] != 255) {
-            return false;
-        }
-    }
-    return !picture.rgba.empty();
+    return !picture.rgba.empty() && allOpaque(picture.rgba.data(), picture.rgba.size());
 }
 
 Renderer::SpriteEntry* Renderer::spriteFor(const SpriteKey& key) {
@@ -72,20 +67,24 @@ Renderer::SpriteEntry* Renderer::spriteFor(const SpriteKey& key) {
         it = sprites_.end();
     }
     if (it == sprites_.end()) {
-        content::Picture pic;
-        if (auto ready = prepainted_.find(key); ready != prepainted_.end()) {
-            pic = std::move(ready->second);
-            prepainted_.erase(ready);
+        ReadyPicture ready;
+        if (auto painted = prepainted_.find(key); painted != prepainted_.end()) {
+            ready = std::move(painted->second);
+            prepainted_.erase(painted);
         }
-        if (pic.width != key.width || pic.height != key.height) {
-            pic = content::paintSprite(sprite.name(), key.width, key.height);
+        const content::Picture& pic = ready.bgra;
+        if (pic.width != key.width || pic.height != key.height || ready.bytes() == nullptr) {
+            ready = {};
+            ready.bgra = content::paintSprite(sprite.name(), key.width, key.height);
+            ready.opaque = isOpaque(ready.bgra);
+            swapRedBlue(ready.bgra.rgba);
         }
         SpriteEntry e;
         e.width = pic.width;
         e.height = pic.height;
         e.name = sprite.name();
-        e.opaque = isOpaque(pic);
-        e.texture = textureFromRgba(renderer_, pic.rgba, pic.width, pic.height);
+        e.opaque = ready.opaque;
+        e.texture = textureFromBgra(renderer_, ready.bytes(), pic.width, pic.height);
         if (e.texture == nullptr) {
             return nullptr;
         }

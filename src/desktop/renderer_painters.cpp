@@ -51,6 +51,7 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
         std::size_t job;
         int firstRow;
         int endRow;
+        bool opaque = false;  // its rows, once painted
     };
     std::vector<Job> jobs;
     for (const SpriteKey& k : keys) {
@@ -66,7 +67,7 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
         Job& job = jobs[j];
         const long pixels = static_cast<long>(job.key.width) * job.key.height;
         if (pixels <= kBandPixels) {
-            bands.push_back({j, 0, job.key.height});
+            bands.push_back({j, 0, job.key.height, false});
             continue;
         }
         job.picture.width = job.key.width;
@@ -74,7 +75,7 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
         job.picture.rgba.resize(static_cast<std::size_t>(pixels) * 4U);
         const int rows = std::max(1, static_cast<int>(kBandPixels / job.key.width));
         for (int y = 0; y < job.key.height; y += rows) {
-            bands.push_back({j, y, std::min(job.key.height, y + rows)});
+            bands.push_back({j, y, std::min(job.key.height, y + rows), false});
         }
     }
     std::atomic<std::size_t> next{0};
@@ -83,25 +84,42 @@ void Renderer::paintPictures(const std::vector<SpriteKey>& keys, unsigned thread
     for (unsigned t = 0; t < std::min<std::size_t>(workers, bands.size()); ++t) {
         pool.emplace_back([&] {
             for (std::size_t b = next++; b < bands.size(); b = next++) {
-                const Band& band = bands[b];
+                Band& band = bands[b];
                 Job& job = jobs[band.job];
+                const std::size_t rowBytes = static_cast<std::size_t>(job.key.width) * 4U;
+                const std::size_t bytes =
+                    static_cast<std::size_t>(band.endRow - band.firstRow) * rowBytes;
+                std::uint8_t* rows = nullptr;
                 if (job.picture.rgba.empty()) {
                     job.picture = content::paintSprite(job.name, job.key.width, job.key.height);
-                    continue;
+                    rows = job.picture.rgba.data();
+                } else {
+                    // Each band writes its own rows of the one picture.
+                    rows = job.picture.rgba.data() +
+                           static_cast<std::size_t>(band.firstRow) * rowBytes;
+                    content::paintSpriteRows(job.name, job.key.width, job.key.height, band.firstRow,
+                                             band.endRow, rows);
                 }
-                // Each band writes its own rows of the one picture.
-                const std::size_t offset = static_cast<std::size_t>(band.firstRow) *
-                                           static_cast<std::size_t>(job.key.width) * 4U;
-                content::paintSpriteRows(job.name, job.key.width, job.key.height, band.firstRow,
-                                         band.endRow, job.picture.rgba.data() + offset);
+                // Made ready for the upload here, while the rows are still in this core's
+                // cache, and not on the drawing thread.
+                band.opaque = allOpaque(rows, bytes);
+                swapRedBlue(rows, bytes);
             }
         });
     }
     for (std::thread& t : pool) {
         t.join();
     }
-    for (Job& j : jobs) {
-        into[j.key] = std::move(j.picture);
+    std::vector<bool> opaque(jobs.size(), true);
+    for (const Band& band : bands) {
+        opaque[band.job] = opaque[band.job] && band.opaque;
+    }
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        const bool painted = !jobs[j].picture.rgba.empty();
+        ReadyPicture& ready = into[jobs[j].key];
+        ready = ReadyPicture{};
+        ready.bgra = std::move(jobs[j].picture);
+        ready.opaque = painted && opaque[j];
     }
 }
 

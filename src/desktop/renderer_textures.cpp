@@ -5,22 +5,35 @@
 
 namespace ww {
 
-void swapRedBlue(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        std::swap(rgba[i], rgba[i + 2]);
+void swapRedBlue(std::uint8_t* pixels, std::size_t bytes) {
+    for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+        std::swap(pixels[i], pixels[i + 2]);
     }
 }
 
-SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h) {
+bool allOpaque(const std::uint8_t* pixels, std::size_t bytes) {
+    for (std::size_t i = 3; i < bytes; i += 4) {
+        if (pixels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t == nullptr) {
         return nullptr;
     }
-    swapRedBlue(rgba);
-    SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
+    SDL_UpdateTexture(t, nullptr, bgra, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
+}
+
+SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h) {
+    swapRedBlue(rgba);
+    return textureFromBgra(r, rgba.data(), w, h);
 }
 
 }  // namespace ww

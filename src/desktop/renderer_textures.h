@@ -17,9 +17,17 @@ inline Uint8 channel(float v) {
 
 // The software renderer's fast copies and blends want the byte order of its own surfaces
 // (B, G, R, A in memory); the painters give R, G, B, A.
-void swapRedBlue(std::vector<std::uint8_t>& rgba);
+void swapRedBlue(std::uint8_t* pixels, std::size_t bytes);
+inline void swapRedBlue(std::vector<std::uint8_t>& rgba) {
+    swapRedBlue(rgba.data(), rgba.size());
+}
+
+// True when every pixel of those 4-byte pixels has full opacity (either byte order).
+[[nodiscard]] bool allOpaque(const std::uint8_t* pixels, std::size_t bytes);
 
 // Takes the picture's bytes: they are reordered in place before the upload.
 SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, int w, int h);
+// The same for bytes already in the software renderer's order.
+SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h);
 
 }  // namespace ww

@@ -2,15 +2,20 @@
 #include "desktop/startup_work.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "desktop/font_choice_cache.h"
+#include "desktop/kept_pictures.h"
 
 namespace ww {
 namespace {
 
 // The first frame's pictures are most of the start-up's work and the window waits for the
-// biggest of them: enough painters that the rest are done by then.
-constexpr unsigned kPainters = 4;
+// biggest of them (painted in bands): enough painters that they are done by the time the
+// window is, on a machine with cores to spare (paintAhead takes no more than it has).
+constexpr unsigned kPainters = 8;
 
 class PhaseClock {
   public:
@@ -32,27 +37,92 @@ class PhaseClock {
     std::vector<StartupPhase>& into_;
 };
 
+// The chain the game keeps, of the cached choice if its faces open, else of fontconfig's.
+std::unique_ptr<FontChain> openFonts(FontChoiceSource& source) {
+    auto choice = source.choose();
+    if (source.fromCache()) {
+        try {
+            return std::make_unique<FontChain>(choice);
+        } catch (const std::runtime_error&) {
+            choice = source.lookUp();  // a file it names would not open after all
+        }
+    }
+    return std::make_unique<FontChain>(choice);
+}
+
 }  // namespace
 
 StartupWork::StartupWork(const SessionOptions& options,
-                         std::chrono::steady_clock::time_point startedAt, FirstFrame firstFrame)
-    : startedAt_(startedAt), options_(options), firstFrame_(std::move(firstFrame)) {
-    // The fonts' side: fontconfig's look-up and the faces, then the first frame's texts.
-    // Only this thread uses the fonts (and FreeType) until finish() hands them over.
-    fonts_ = std::async(std::launch::async, [startedAt, list = forTexts_.get_future()]() mutable {
+                         std::chrono::steady_clock::time_point startedAt, FirstFrame firstFrame,
+                         StartupCaches caches)
+    : startedAt_(startedAt),
+      options_(options),
+      firstFrame_(std::move(firstFrame)),
+      pictureCache_(std::move(caches.pictures)),
+      // Here, before SDL's video loads libraries of its own, so that every start reads it
+      // at the same point.
+      code_(codeIdentity()) {
+    // What the last start kept of its first frame's pictures, read while the window opens
+    // and the store is restored: only which of them this frame shows waits for the scene.
+    if (pictureCache_) {
+        keptPictures_ = std::async(std::launch::async, [this, file = *pictureCache_] {
+            KeptRead out;
+            PhaseClock clock(startedAt_, out.phases);
+            clock.time("readkept", [&] { out.kept = readKeptPictures(file, code_); });
+            return out;
+        });
+    }
+    // The fonts' side: the font choice (cached, or fontconfig's look-up) and the faces, then
+    // the first frame's texts. Only this thread uses the fonts (and FreeType) until finish()
+    // hands them over.
+    fonts_ = std::async(std::launch::async, [startedAt, code = code_, list = forTexts_.get_future(),
+                                             cache = std::move(caches.fonts),
+                                             textCache = std::move(caches.texts)]() mutable {
         FontSide out;
         PhaseClock clock(startedAt, out.phases);
-        clock.time("fonts", [&] { out.fonts = std::make_unique<FontChain>(); });
+        FontChoiceSource source(std::move(cache));
+        clock.time("fonts", [&] { out.fonts = openFonts(source); });
+        if (source.fromCache()) {
+            out.phases.back().name = "fontcache";
+        }
+        // Texts are kept for this build and these font files; what the last start kept is
+        // read while the scene is being built.
+        const std::string identity =
+            textCache ? code + fontFacesIdentity(*source.chosen()) : std::string();
+        KeptPictures kept;
+        if (textCache) {
+            kept = readKeptPictures(*textCache, identity);
+        }
         const ForTexts f = list.get();  // throws if the scene's side failed or never began
         Renderer::Ahead ahead;
         ahead.width = f.output.width;
         ahead.height = f.output.height;
         if (f.output.width > 0 && f.output.height > 0) {
-            clock.time("texts", [&] { Renderer::rasteriseAhead(ahead, f.list, *out.fonts); });
+            bool allKept = false;
+            clock.time("texts", [&] {
+                allKept = Renderer::rasteriseAhead(ahead, f.list, *out.fonts, kept);
+            });
+            if (allKept) {
+                out.phases.back().name = "kepttexts";
+            } else if (textCache) {
+                clock.time("keeptexts", [&] {
+                    writeKeptPictures(*textCache, identity, Renderer::keptTextsFrom(ahead));
+                });
+            }
         }
         out.texts = std::move(ahead.texts);
+        // The window is opening (the scene's side got that far): worth a look-up kept.
+        source.remember();
         return out;
     });
+}
+
+StartupCaches StartupCaches::usual() {
+    StartupCaches out;
+    out.fonts = fontCacheFile();
+    out.pictures = keptPicturesFile("first-frame");
+    out.texts = keptPicturesFile("first-texts");
+    return out;
 }
 
 StartupWork::~StartupWork() {
@@ -83,7 +153,23 @@ void StartupWork::paintFor(PixelSize output) {
         out.ahead.width = output.width;
         out.ahead.height = output.height;
         if (output.width > 0 && output.height > 0) {
-            clock.time("pictures", [&] { Renderer::paintAhead(out.ahead, list, kPainters); });
+            bool allKept = false;
+            KeptRead kept;
+            if (keptPictures_.valid()) {
+                kept = keptPictures_.get();
+                out.phases.insert(out.phases.end(), kept.phases.begin(), kept.phases.end());
+            }
+            clock.time("pictures", [&] {
+                allKept = Renderer::paintAhead(out.ahead, list, kPainters, kept.kept);
+            });
+            if (allKept) {
+                out.phases.back().name = "kept";
+            } else if (pictureCache_) {
+                // For the next start, which will most likely show this screen at this size.
+                clock.time("keep", [&] {
+                    writeKeptPictures(*pictureCache_, code_, Renderer::keptFrom(out.ahead));
+                });
+            }
         }
         return out;
     });

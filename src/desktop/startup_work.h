@@ -1,13 +1,16 @@
 // The game's own start-up work, done on threads of its own while the main thread opens the
 // window and its renderer (SDL's window and renderer calls stay on the main thread): the
-// fonts looked up and opened, the session built (the store restored, the scene built and
-// started), and the first frame's pictures and texts painted for the window's output.
+// fonts chosen (from the font cache when it holds) and opened, the session built (the store
+// restored, the scene built and started), and the first frame's pictures and texts painted
+// for the window's output.
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "desktop/desktop_session.h"
 #include "desktop/font_chain.h"
 #include "desktop/game_window.h"
+#include "desktop/kept_pictures.h"
 #include "desktop/renderer.h"
 
 namespace ww {
@@ -24,6 +28,16 @@ struct StartupPhase {
     std::string name;
     double startMs = 0.0;
     double endMs = 0.0;
+};
+
+// The files a start-up reads what earlier starts left for it from (nullopt: none, every
+// start does all of the work).
+struct StartupCaches {
+    std::optional<std::filesystem::path> fonts;     // font_choice_cache.h
+    std::optional<std::filesystem::path> pictures;  // kept_pictures.h
+    std::optional<std::filesystem::path> texts;     // the same, for the first frame's texts
+    // The user's own cache folder's.
+    [[nodiscard]] static StartupCaches usual();
 };
 
 class StartupWork {
@@ -42,7 +56,7 @@ class StartupWork {
     // Starts the fonts' thread at once. SDL_ttf must be up and SdlSystem made (it fills
     // SDL's lazily made tables before any thread uses a surface).
     StartupWork(const SessionOptions& options, std::chrono::steady_clock::time_point startedAt,
-                FirstFrame firstFrame);
+                FirstFrame firstFrame, StartupCaches caches);
     StartupWork(const StartupWork&) = delete;
     StartupWork& operator=(const StartupWork&) = delete;
     // Waits for the threads; texts still waiting for a scene that never began give up.
@@ -67,6 +81,10 @@ class StartupWork {
         Renderer::Ahead ahead;
         std::vector<StartupPhase> phases;
     };
+    struct KeptRead {
+        KeptPictures kept;
+        std::vector<StartupPhase> phases;
+    };
     struct FontSide {
         std::unique_ptr<FontChain> fonts;
         std::unordered_map<std::string, RasterText> texts;
@@ -76,6 +94,9 @@ class StartupWork {
     std::chrono::steady_clock::time_point startedAt_;
     SessionOptions options_;
     FirstFrame firstFrame_;
+    std::optional<std::filesystem::path> pictureCache_;
+    std::string code_;  // codeIdentity(), what kept pictures and texts are valid for
+    std::future<KeptRead> keptPictures_;
     std::promise<ForTexts> forTexts_;
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;

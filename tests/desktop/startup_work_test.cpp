@@ -1,9 +1,12 @@
 // The start-up's own work done on its threads while the window opens changes nothing on
 // screen: the first frame drawn from what was painted ahead is, pixel for pixel, the first
-// frame drawn without it, for a returning player's store; painted for another size it is
+// frame drawn without it, for a returning player's store, with the fonts looked up or taken
+// from the font cache and the pictures painted or kept from the last start (or painted
+// again when what was kept is damaged); painted for another size it is
 // left unused; and a start-up whose video never started ends and leaves the store alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +33,9 @@ constexpr int kHeight = 768;
 struct Drawn {
     FramePixels pixels;
     RenderStats stats;
+    bool fontsFromCache = false;
+    bool picturesKept = false;
+    bool textsKept = false;
 };
 
 // The first frame's logic as the window runs it.
@@ -73,20 +79,32 @@ class Startup : public ::testing::Test {
 
     Drawn drawnAhead(PixelSize paintedFor) {
         FirstFrameRunner frame;
-        StartupWork work(options_, std::chrono::steady_clock::now(),
-                         [&](DesktopSession& s) { return frame.run(s); });
+        StartupWork work(
+            options_, std::chrono::steady_clock::now(),
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
         work.paintFor(paintedFor);
         StartupWork::Ready ready = work.finish();
         EXPECT_GE(ready.phases.size(), 4U);
         // One chain of fonts at a time (each lets fontconfig go when it goes); the texts
         // painted ahead are pictures already.
         ready.fonts.reset();
-        return drawFirstFrame(ready.session->scene(), &ready.ahead);
+        Drawn drawn = drawFirstFrame(ready.session->scene(), &ready.ahead);
+        const auto had = [&](const char* phase) {
+            return std::any_of(ready.phases.begin(), ready.phases.end(),
+                               [&](const StartupPhase& p) { return p.name == phase; });
+        };
+        drawn.fontsFromCache = had("fontcache");
+        drawn.picturesKept = had("kept");
+        drawn.textsKept = had("kepttexts");
+        return drawn;
     }
 
     SdlSystem sdl_{0};
     testing::TempFolder folder_;
     SessionOptions options_;
+    testing::TempFolder cacheFolder_;
+    StartupCaches caches_{cacheFolder_ / "fonts", cacheFolder_ / "first-frame",
+                          cacheFolder_ / "first-texts"};
 };
 
 TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
@@ -96,12 +114,33 @@ TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
     ASSERT_GT(without.stats.textsRasterised, 5);
 
     const Drawn ahead = drawnAhead({kWidth, kHeight});
+    EXPECT_FALSE(ahead.fontsFromCache);  // the first start asks fontconfig
     // Every picture and text of the frame came from the threads, none was made here.
     EXPECT_EQ(ahead.stats.fromAhead, ahead.stats.spritesPainted + ahead.stats.textsRasterised);
     EXPECT_EQ(ahead.stats.spritesPainted, without.stats.spritesPainted);
     EXPECT_EQ(ahead.stats.textsRasterised, without.stats.textsRasterised);
     ASSERT_EQ(ahead.pixels.width, kWidth);
     EXPECT_TRUE(ahead.pixels.rgba == without.pixels.rgba);
+
+    // A returning start takes the fonts and the pictures from what the first one kept, and
+    // draws the same.
+    const Drawn cached = drawnAhead({kWidth, kHeight});
+    EXPECT_TRUE(cached.fontsFromCache);
+    EXPECT_TRUE(cached.picturesKept);
+    EXPECT_TRUE(cached.textsKept);
+    EXPECT_EQ(cached.stats.fromAhead, ahead.stats.fromAhead);
+    EXPECT_TRUE(cached.pixels.rgba == without.pixels.rgba);
+
+    // Kept pictures and texts damaged on the disk: made again, the same frame.
+    for (const auto& file : {*caches_.pictures, *caches_.texts}) {
+        std::string kept = testing::readBytes(file);
+        kept[kept.size() / 2] = static_cast<char>(kept[kept.size() / 2] ^ 0x40);
+        testing::writeBytes(file, kept);
+    }
+    const Drawn damaged = drawnAhead({kWidth, kHeight});
+    EXPECT_FALSE(damaged.picturesKept);
+    EXPECT_FALSE(damaged.textsKept);
+    EXPECT_TRUE(damaged.pixels.rgba == without.pixels.rgba);
 
     // Painted for a window that came out another size: nothing of it is used.
     const Drawn elsewhere = drawnAhead({kWidth + 10, kHeight});
@@ -123,8 +162,9 @@ TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {
         // SDL's video failed: no size was ever given, the fonts' thread gives up, and the
         // session (and with it the store) was never opened.
         FirstFrameRunner frame;
-        StartupWork work(options_, std::chrono::steady_clock::now(),
-                         [&](DesktopSession& s) { return frame.run(s); });
+        StartupWork work(
+            options_, std::chrono::steady_clock::now(),
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
     }
     EXPECT_EQ(listing(), before);
 
@@ -133,8 +173,9 @@ TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {
     fresh.dataDir = folder_ / "not-yet";
     {
         FirstFrameRunner frame;
-        StartupWork work(fresh, std::chrono::steady_clock::now(),
-                         [&](DesktopSession& s) { return frame.run(s); });
+        StartupWork work(
+            fresh, std::chrono::steady_clock::now(),
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
     }
     EXPECT_FALSE(std::filesystem::exists(*fresh.dataDir));
 }
