@@ -23,6 +23,16 @@ class ResultReveal : public PullFixture {
         ASSERT_TRUE(game.object("BgLoot").isVisible());
         game.frames(1);
     }
+    // The clip skipped; the panel comes up, and its name block is in 0.7 s later.
+    void skipToTheNamedResult() {
+        ASSERT_EQ(game.click("SkipBg"), ClickResult::Clicked);
+        for (int frame = 0; frame < 120 && (!game.object("BgLoot").isVisible() ||
+                                            menu().BlockNameLootAnimation->isPlaying());
+             ++frame) {
+            game.frames(1);
+        }
+        ASSERT_FALSE(menu().BlockNameLootAnimation->isPlaying());
+    }
 };
 
 TEST_F(ResultReveal, ASinglePullOnWishThreeEndsBackInTheMenu) {
@@ -159,14 +169,7 @@ TEST_P(LateCover, CoversTheMenuOnlyWhileItsPullIsUnderWay) {
     const double pressed = game.now();
     ASSERT_EQ(game.click(c.pull), ClickResult::Clicked);
     game.frames(1);
-    ASSERT_EQ(game.click("SkipBg"), ClickResult::Clicked);
-    // The panel comes up, and its name block is in 0.7 s later.
-    for (int frame = 0; frame < 120 && (!game.object("BgLoot").isVisible() ||
-                                        menu().BlockNameLootAnimation->isPlaying());
-         ++frame) {
-        game.frames(1);
-    }
-    ASSERT_FALSE(menu().BlockNameLootAnimation->isPlaying());
+    ASSERT_NO_FATAL_FAILURE(skipToTheNamedResult());
     switch (c.leave) {
         case Leave::TapTheResult:
             ASSERT_EQ(game.click("BgLootTap"), ClickResult::Clicked);
@@ -203,12 +206,7 @@ TEST_F(ResultReveal, ANewPullBeforeTheLastCoverIsCoveredAtItsOwnTime) {
     ASSERT_EQ(game.click("PullOne_1"), ClickResult::Clicked);
     const double first = game.now();
     game.frames(1);
-    ASSERT_EQ(game.click("SkipBg"), ClickResult::Clicked);
-    for (int frame = 0; frame < 120 && (!game.object("BgLoot").isVisible() ||
-                                        menu().BlockNameLootAnimation->isPlaying());
-         ++frame) {
-        game.frames(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(skipToTheNamedResult());
     ASSERT_EQ(game.click("BgLootTap"), ClickResult::Clicked);
     ASSERT_EQ(game.click("PullOne_1"), ClickResult::Clicked);
     const double second = game.now();
