@@ -64,8 +64,14 @@ async function pickFile(page, file, keys = null) {
     if (!keys) return tap(page, "PickBackupButton");
     for (const k of keys) await key(page, k);
   };
-  // Waited for first: the chooser opens within the tap or key.
-  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), press()]);
+  // Waited for first: the chooser opens within the tap or key. Waiting switches the
+  // browser's interception of choosers on, and the press waits one round trip to the page
+  // so the switch has taken: a chooser opened before it is cancelled unseen, which the
+  // first chooser of a page sometimes was.
+  const waiting = page.waitForFileChooser({ timeout: 10000 });
+  await page.evaluate(() => 0);
+  await press();
+  const chooser = await waiting;
   assert.equal(chooser.isMultiple(), false);
   if (file) await chooser.accept([file]);
   else await chooser.cancel();
