@@ -66,8 +66,9 @@ async function pickFile(page, file, keys = null) {
   };
   // Waited for first: the chooser opens within the tap or key. Waiting switches the
   // browser's interception of choosers on, and the press waits one round trip to the page
-  // so the switch has taken: a chooser opened before it is cancelled unseen, which the
-  // first chooser of a page sometimes was.
+  // so the switch comes first: without it the first chooser of a page was now and then
+  // asked for (inside the key's handler, with the player's activation) and no chooser
+  // reached the test.
   const waiting = page.waitForFileChooser({ timeout: 10000 });
   await page.evaluate(() => 0);
   await press();
