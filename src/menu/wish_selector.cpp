@@ -2,6 +2,8 @@
 // of it), the pull controls that follow it, and the three pages of selectors and arrows.
 #include <array>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 #include "state/menu_script.h"
 
@@ -129,21 +131,17 @@ void MenuScript::SetStartBg() {
 
 void MenuScript::CheckMenuBgToChangeButtons() {
     const Sprite* shown = MenuBgPhone->sprite();
-    if (MenuBgSprites.size() >= kBackgrounds) {
-        // Every index is in range: the sprites are read straight, from one look at the array.
-        const Sprite* const* sprites = MenuBgSprites.data();
-        for (const SelectorRow& wish : kSelectorRows) {
-            const bool match = sprites[at(wish.background[0])] == shown ||
-                               sprites[at(wish.background[1])] == shown ||
-                               sprites[at(wish.background[2])] == shown;
-            (this->*wish.backgroundGroup)->setShown(match);
-        }
-        return;
+    // Every background index is below kBackgrounds (checked where the rows are), so one
+    // look at the array's size stands for a bounds check of each of them.
+    if (MenuBgSprites.size() < kBackgrounds) {
+        throw std::out_of_range("the menu has " + std::to_string(MenuBgSprites.size()) +
+                                " wish backgrounds, not " + std::to_string(kBackgrounds));
     }
+    const Sprite* const* sprites = MenuBgSprites.data();
     for (const SelectorRow& wish : kSelectorRows) {
         bool match = false;
         for (int index : wish.background) {
-            match = match || MenuBgSprites.at(at(index)) == shown;
+            match = match || sprites[at(index)] == shown;
         }
         (this->*wish.backgroundGroup)->setShown(match);
     }
