@@ -5,59 +5,31 @@
 
 #include <cstring>
 
+#include "os/crc32.h"
+
 namespace ww {
 namespace {
 
-constexpr std::string_view kMagic = "wishwell first frame 1\n";
+constexpr std::string_view kMagic = "wishwell first frame 2\n";
 constexpr std::size_t kMaxPictures = 512;
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::uint32_t kMaxSide = 16384;
 constexpr std::size_t kMaxFileBytes = 96U * 1024U * 1024U;
 
-// Four lanes of multiply and rotate over 8-byte words: cheap next to reading the bytes,
-// and any changed byte changes it.
-std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
-    constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t lane[4] = {1, 2, 3, 4};
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        for (int l = 0; l < 4; ++l) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, p + i + static_cast<std::size_t>(l) * 8U, 8);
-            lane[l] = ((lane[l] ^ w) * kPrime);
-            lane[l] = (lane[l] << 29U) | (lane[l] >> 35U);
-        }
-    }
-    std::uint64_t h = n;
-    for (; i < n; ++i) {
-        h = (h ^ p[i]) * kPrime;
-    }
-    for (const std::uint64_t l : lane) {
-        h = (h ^ l) * kPrime;
-        h ^= h >> 31U;
-    }
-    return h;
-}
-
-// The picture's whole entry: its name, size and opacity as well as its bytes.
-std::uint64_t entrySum(const KeptPicture& p) {
+// The picture's whole entry: its name, size, opacity and place as well as its bytes.
+std::uint32_t entrySum(const KeptPicture& p) {
     const auto w = static_cast<std::size_t>(p.width);
     const auto h = static_cast<std::size_t>(p.height);
-    std::uint64_t sum = checksum(p.bgra, w * h * 4U);
     const std::string head = p.sprite + '\0' + std::to_string(w) + 'x' + std::to_string(h) +
                              (p.opaque ? "o" : "t") + std::to_string(p.x) + ',' +
                              std::to_string(p.y) + ',' + std::to_string(p.missing);
-    return sum ^ (checksum(reinterpret_cast<const std::uint8_t*>(head.data()), head.size()) * 3U);
+    return crc32({reinterpret_cast<const char*>(p.bgra), w * h * 4U}, crc32(head));
 }
 
 void put32(std::string& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) {
         out.push_back(static_cast<char>((v >> (8U * static_cast<unsigned>(i))) & 0xFFU));
     }
-}
-void put64(std::string& out, std::uint64_t v) {
-    put32(out, static_cast<std::uint32_t>(v));
-    put32(out, static_cast<std::uint32_t>(v >> 32U));
 }
 
 class Reader {
@@ -80,15 +52,6 @@ class Reader {
         for (int i = 3; i >= 0; --i) {
             v = (v << 8U) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
         }
-        return true;
-    }
-    bool u64(std::uint64_t& v) {
-        std::uint32_t lo = 0;
-        std::uint32_t hi = 0;
-        if (!u32(lo) || !u32(hi)) {
-            return false;
-        }
-        v = (static_cast<std::uint64_t>(hi) << 32U) | lo;
         return true;
     }
     [[nodiscard]] bool done() const { return rest_.empty(); }
@@ -156,7 +119,7 @@ std::string encodeKeptPictures(const std::vector<KeptPicture>& pictures,
                                std::string_view identity) {
     std::size_t size = kMagic.size() + 8 + identity.size();
     for (const KeptPicture& p : pictures) {
-        size += 40 + p.sprite.size() +
+        size += 36 + p.sprite.size() +
                 static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4U;
     }
     std::string out;
@@ -176,7 +139,7 @@ std::string encodeKeptPictures(const std::vector<KeptPicture>& pictures,
         for (const int v : {p.x, p.y, p.missing}) {
             put32(out, static_cast<std::uint32_t>(v));
         }
-        put64(out, entrySum(p));
+        put32(out, entrySum(p));
         out.append(reinterpret_cast<const char*>(p.bgra), bytes);
     }
     return out;
@@ -203,12 +166,12 @@ std::vector<KeptPicture> decodeKeptPictures(std::string_view bytes, std::string_
         std::uint32_t h = 0;
         std::uint32_t opaque = 0;
         std::uint32_t place[3] = {0, 0, 0};
-        std::uint64_t sum = 0;
+        std::uint32_t sum = 0;
         std::string_view pixels;
         if (!in.u32(nameSize) || nameSize > kMaxNameBytes || !in.take(nameSize, name) ||
             !in.u32(w) || !in.u32(h) || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide ||
             !in.u32(opaque) || opaque > 1 || !in.u32(place[0]) || !in.u32(place[1]) ||
-            !in.u32(place[2]) || !in.u64(sum) ||
+            !in.u32(place[2]) || !in.u32(sum) ||
             !in.take(static_cast<std::size_t>(w) * h * 4U, pixels)) {
             return {};
         }

@@ -27,7 +27,7 @@ struct Two {
 
 // Offsets of the first picture's width field, by the layout the file is written in.
 std::size_t firstWidthAt(std::string_view identity) {
-    return std::strlen("wishwell first frame 1\n") + 4 + identity.size() + 4 + 4 +
+    return std::strlen("wishwell first frame 2\n") + 4 + identity.size() + 4 + 4 +
            std::strlen("wishbg_04");
 }
 
@@ -76,10 +76,10 @@ TEST(KeptPictures, ADamagedOrAbsurdFileGivesNothing) {
     zero.replace(firstWidthAt(id), 4, std::string(4, '\0'));
     cases.emplace_back("a picture of no width", zero);
     std::string many = good;
-    many.replace(std::strlen("wishwell first frame 1\n") + 4 + id.size(), 4,
+    many.replace(std::strlen("wishwell first frame 2\n") + 4 + id.size(), 4,
                  std::string("\xff\xff\xff\x7f", 4));
     cases.emplace_back("more pictures than a file could hold", many);
-    cases.emplace_back("another format", "wishwell first frame 2\n" + good.substr(23));
+    cases.emplace_back("the earlier format", "wishwell first frame 1\n" + good.substr(23));
     for (const auto& [what, bytes] : cases) {
         EXPECT_TRUE(decodeKeptPictures(bytes, id).empty()) << what;
     }
