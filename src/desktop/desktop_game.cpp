@@ -45,9 +45,13 @@ class Window {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SdlSystem sdl(0);
+        // SDL's video first, on its own: started beside the work's threads it took half as
+        // long again in an X server (10 ms alone, 15 with them), while the work itself is
+        // over in a few milliseconds of the window's forty.
+        timed("video", [&] { sdl.start(SDL_INIT_VIDEO | SDL_INIT_EVENTS); });
         // The game's own work (fonts, store, scene, the first frame's pictures and texts)
-        // goes on while SDL's video starts and the window and renderer are made: on a
-        // display the renderer alone takes longer than all of it.
+        // goes on while the window and renderer are made: on a display the renderer alone
+        // takes longer than all of it.
         StartupWork work(
             options_.session, options_.startedAt,
             [this](DesktopSession& s) {
@@ -60,7 +64,6 @@ class Window {
                 return firstFrame_.list;
             },
             StartupCaches::usual());
-        timed("video", [&] { sdl.start(SDL_INIT_VIDEO | SDL_INIT_EVENTS); });
         const PixelSize size = preferredWindowSize();
         work.paintFor(expectedOutput(size));
         timed("window", [&] { window_ = std::make_unique<GameWindow>(size, options_.fullscreen); });

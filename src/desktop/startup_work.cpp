@@ -59,8 +59,8 @@ StartupWork::StartupWork(const SessionOptions& options,
       options_(options),
       firstFrame_(std::move(firstFrame)),
       pictureCache_(std::move(caches.pictures)),
-      // Here, before SDL's video loads libraries of its own, so that every start reads it
-      // at the same point.
+      // Read once SDL's video has loaded the libraries of its driver (the game starts the
+      // video first), so that every start on the same display reads the same set.
       code_(codeIdentity()) {
     // What the last start kept of its first frame's pictures, read while the window opens
     // and the store is restored: only which of them this frame shows waits for the scene.
