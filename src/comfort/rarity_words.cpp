@@ -31,39 +31,63 @@ void RarityWords::onCreate() {
     menu_ = &mainCameraMenu(scene());
 }
 
-const std::vector<RarityWords::Cell>& RarityWords::cells() {
+void RarityWords::bindCells() {
     // The grid's cells are bound once, with the scene; the words keep a hand on each.
-    if (cells_.size() != CellWords.size()) {
-        std::vector<Cell> cells;
-        for (std::size_t s = 0; s < CellWords.size(); ++s) {
-            cells.push_back({menu_->LootBookObjxten.at(s), menu_->LootBookObjxten_Image.at(s),
-                             menu_->LootHeroObjxten.at(s), menu_->LootHeroObjxten_Image.at(s)});
-        }
-        cells_ = std::move(cells);
+    std::vector<Cell> cells;
+    for (std::size_t s = 0; s < CellWords.size(); ++s) {
+        cells.push_back({menu_->LootBookObjxten.at(s),
+                         menu_->LootBookObjxten_Image.at(s),
+                         menu_->LootHeroObjxten.at(s),
+                         menu_->LootHeroObjxten_Image.at(s),
+                         CellWords[s],
+                         Shows::Neither,
+                         nullptr,
+                         {}});
     }
-    return cells_;
+    cells_ = std::move(cells);
 }
 
 void RarityWords::writeCellWords(int language) {
     // The grid shows rarity by the frame a cell was given: cards three to five stars,
     // heroes four and five.
-    const std::vector<Cell>& grid = cells();
+    if (cells_.size() != CellWords.size()) [[unlikely]] {
+        bindCells();
+    }
+    std::vector<Cell>& grid = cells_;
     if (!frameWords_ || frameWords_->language != language) {
         frameWords_ =
             FrameWordsIn{language, FrameWords(menu_->LootBookObjxten_Sprites, 3, language),
                          FrameWords(menu_->LootHeroObjxten_Sprites, 4, language)};
+        // Every cell's words are taken again in the new language.
+        for (Cell& cell : grid) {
+            cell.words = {};
+            cell.shows = Shows::Neither;
+            cell.frame = nullptr;
+        }
     }
     const FrameWords& book = frameWords_->book;
     const FrameWords& hero = frameWords_->hero;
-    for (std::size_t s = 0; s < grid.size(); ++s) {
-        const Cell& cell = grid[s];
-        std::string_view words;
+    for (Cell& cell : grid) {
+        Shows shows = Shows::Neither;
+        const Sprite* frame = nullptr;
         if (cell.book->isShown()) {
-            words = book.of(cell.bookImage->sprite());
+            shows = Shows::Book;
+            frame = cell.bookImage->sprite();
         } else if (cell.hero->isShown()) {
-            words = hero.of(cell.heroImage->sprite());
+            shows = Shows::Hero;
+            frame = cell.heroImage->sprite();
         }
-        CellWords[s]->setConstantText(words);
+        // The same card or hero in the same frame, and the label still showing its words:
+        // nothing to write.
+        if (frame == cell.frame && shows == cell.shows && cell.label->holdsConstant(cell.words)) {
+            continue;
+        }
+        cell.words = shows == Shows::Book   ? book.of(frame)
+                     : shows == Shows::Hero ? hero.of(frame)
+                                            : std::string_view{};
+        cell.shows = shows;
+        cell.frame = frame;
+        cell.label->setConstantText(cell.words);
     }
 }
 

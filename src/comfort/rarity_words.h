@@ -38,12 +38,20 @@ class RarityWords final : public Controller {
     [[nodiscard]] std::string_view className() const override { return "RarityWords"; }
 
   private:
-    // A cell of the grid: its card and hero with their frames.
+    // What a cell shows: its card, its hero, or neither.
+    enum class Shows : unsigned char { Neither, Book, Hero };
+    // A cell of the grid: its card and hero with their frames, its words' label, and what
+    // the words were last written from, so that a cell the frame left as it was costs a
+    // comparison.
     struct Cell {
         const SceneObject* book;
         const Image* bookImage;
         const SceneObject* hero;
         const Image* heroImage;
+        TextLabel* label;
+        Shows shows = Shows::Neither;
+        const Sprite* frame = nullptr;  // of what it shows
+        std::string_view words;
     };
     // The words for the frames a cell can be given, the first of them `firstStars` stars;
     // a frame past five stars, or none, has no words. Taken out of the scene once for a
@@ -81,7 +89,7 @@ class RarityWords final : public Controller {
         FrameWords hero;
     };
 
-    [[nodiscard]] const std::vector<Cell>& cells();
+    void bindCells();
     void writeCellWords(int language);
 
     MenuScript* menu_ = nullptr;

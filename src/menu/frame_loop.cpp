@@ -2,10 +2,14 @@
 // only has to change a field. The loop also resets the pity after a ten-pull grid with a
 // five-star, offers the kitten slideshow, and notices the end of the pull video.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "menu/label_write.h"
 #include "platform/audio_source.h"
@@ -65,9 +69,9 @@ constexpr std::array<CountLabel, kCounters.size()> kCountLabelOf = [] {
 constexpr int kKittenReward = 40;
 
 // Where the counters sit in a MenuScript. Declared one after another with one type, they
-// lie side by side, and a frame then reads all of them as one block; this is checked once
-// (the layout is the class's, the same for every object of it), and were it not so they
-// would be read one by one.
+// lie side by side, and a frame then compares them with what was shown as one block; this
+// is checked once (the layout is the class's, the same for every object of it), and were
+// it not so they would be read one by one.
 struct CounterBlock {
     std::size_t offset = 0;  // of the first counter, in bytes from the object's start
     bool sideBySide = false;
@@ -86,23 +90,37 @@ CounterBlock counterBlockOf(const MenuScript& menu) {
 
 using Counts = std::array<int, kCounters.size()>;
 
-// Every counter's value, read one by one or as the block.
-void readCounts(const MenuScript& menu, Counts& counts) {
-    static const CounterBlock block = counterBlockOf(menu);
-    if (block.sideBySide) {
-        std::memcpy(counts.data(), reinterpret_cast<const unsigned char*>(&menu) + block.offset,
-                    sizeof counts);
-        return;
+// The moved counts among `lanes` counts from `first` on, as bits from bit 0.
+template <std::size_t first, std::size_t lanes>
+std::uint64_t movedAmong(const int* counts, const int* shown) {
+    static_assert(lanes <= 64);
+    std::uint64_t moved = 0;
+    std::size_t c = 0;
+#if defined(__SSE2__)
+    // Four counts to a comparison, the processor comparing the four at once.
+#pragma GCC unroll 16
+    for (; c + 4 <= lanes; c += 4) {
+        const auto* now = reinterpret_cast<const __m128i*>(counts + first + c);
+        const auto* before = reinterpret_cast<const __m128i*>(shown + first + c);
+        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(now), _mm_loadu_si128(before));
+        const auto sameBits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
+        moved |= static_cast<std::uint64_t>(~sameBits & 0xFU) << c;
     }
-    for (std::size_t c = 0; c < kCounters.size(); ++c) {
-        counts[c] = menu.*kCounters[c];
+#endif
+    for (; c < lanes; ++c) {
+        moved |= static_cast<std::uint64_t>(counts[first + c] != shown[first + c]) << c;
     }
+    return moved;
 }
 
-// The label of a counter whose count moved: its text is not read back first.
-void writeMovedCount(MenuScript& menu, std::size_t counter, int value) {
-    const CountLabel& label = kCountLabelOf[counter];
-    detail::setNumber(*(menu.*label.labels).at(label.entry), "x", value, {});
+// A ten-pull moves a handful of the 75: the moved ones come out as the bits of a mask,
+// the first 64 and the 11 after them.
+struct MovedCounts {
+    std::uint64_t first;
+    std::uint64_t rest;
+};
+MovedCounts movedCounts(const int* counts, const int* shown) {
+    return {movedAmong<0, 64>(counts, shown), movedAmong<64, kCounters.size() - 64>(counts, shown)};
 }
 
 }  // namespace
@@ -134,43 +152,40 @@ void MenuScript::writeCountLabels() {
     // The labels are this loop's alone: a counter equal to what its label was last given
     // needs no look at the label. Any write to a counter (a pull, a restore, a script, a
     // test) shows in the comparison, which a set of marks kept by the pulls would miss.
-    Counts counts;
-    readCounts(*this, counts);
-    if (countsShown_.empty()) {
-        std::size_t counter = 0;
-        for (const CountLabels& group : kCountLabels) {
-            const std::vector<TextLabel*>& labels = this->*group.labels;
-            for (std::size_t k = 0; k < group.items; ++k, ++counter) {
-                writeNumber(*labels.at(k), "x", counts[counter]);
-            }
+    static const CounterBlock block = counterBlockOf(*this);
+    Counts copied;
+    const int* counts = nullptr;
+    if (block.sideBySide) {
+        counts = reinterpret_cast<const int*>(reinterpret_cast<const unsigned char*>(this) +
+                                              block.offset);
+    } else {
+        for (std::size_t c = 0; c < kCounters.size(); ++c) {
+            copied[c] = this->*kCounters[c];
         }
-        countsShown_.assign(counts.begin(), counts.end());
+        counts = copied.data();
+    }
+    CountsShown& shown = countsShown_;
+    if (!shown.taken) {
+        for (std::size_t c = 0; c < kCounters.size(); ++c) {
+            const CountLabel& label = kCountLabelOf[c];
+            shown.labels[c] = (this->*label.labels).at(label.entry);
+            writeNumber(*shown.labels[c], "x", counts[c]);
+            shown.counts[c] = counts[c];
+        }
+        shown.taken = true;
         return;
     }
-    // Four counts to a comparison: a ten-pull moves a handful of the 75.
-    int* shown = countsShown_.data();
-    constexpr std::size_t kStride = 4;
-    std::size_t counter = 0;
-    for (; counter + kStride <= counts.size(); counter += kStride) {
-        std::array<std::uint64_t, 2> now{};
-        std::array<std::uint64_t, 2> before{};
-        std::memcpy(now.data(), &counts[counter], sizeof now);
-        std::memcpy(before.data(), &shown[counter], sizeof before);
-        if (((now[0] ^ before[0]) | (now[1] ^ before[1])) != 0) {
-            for (std::size_t c = counter; c < counter + kStride; ++c) {
-                if (counts[c] != shown[c]) {
-                    writeMovedCount(*this, c, counts[c]);
-                    shown[c] = counts[c];
-                }
-            }
+    const MovedCounts moved = movedCounts(counts, shown.counts.data());
+    const auto writeMoved = [&](std::uint64_t bits, std::size_t base) {
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t c = base + static_cast<std::size_t>(std::countr_zero(bits));
+            // A count that moved: its text is not read back first.
+            detail::setNumber(*shown.labels[c], "x", counts[c], {});
+            shown.counts[c] = counts[c];
         }
-    }
-    for (; counter < counts.size(); ++counter) {
-        if (counts[counter] != shown[counter]) {
-            writeMovedCount(*this, counter, counts[counter]);
-            shown[counter] = counts[counter];
-        }
-    }
+    };
+    writeMoved(moved.first, 0);
+    writeMoved(moved.rest, 64);
 }
 
 void MenuScript::offerKittens() {

@@ -91,6 +91,10 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
     if (end == head_) {
         return;
     }
+    if (end == head_ + 1) {
+        runOne(onError);
+        return;
+    }
     std::vector<Task> due = std::move(spare_);
     due.clear();
     const auto first = tasks_.begin() + static_cast<std::ptrdiff_t>(head_);
@@ -129,6 +133,31 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
     due.clear();
     if (due.capacity() > spare_.capacity()) {
         spare_ = std::move(due);
+    }
+}
+
+void Scheduler::runOne(const std::function<void(const std::exception&)>& onError) {
+    // A batch of one call (a pull's cover, its end): nothing else in it can be cancelled
+    // while it runs, so it is taken off the front and run without the batch's storage.
+    Task task = std::move(tasks_[head_]);
+    if (head_ + 1 == tasks_.size()) {
+        tasks_.clear();
+        head_ = 0;
+    } else {
+        ++head_;
+        compact();
+    }
+    const bool nested = running_;
+    running_ = true;
+    try {
+        task.fn();
+    } catch (const std::exception& e) {
+        onError(e);
+    }
+    running_ = nested;
+    if (!nested) {
+        cancelledIds_.clear();
+        cancelledOwners_.clear();
     }
 }
 

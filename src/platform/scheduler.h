@@ -90,6 +90,8 @@ class Scheduler {
     void move(std::vector<Task>::iterator task, double due);
     // The queue's place for a call due at `due`: after every call due then or earlier.
     [[nodiscard]] std::vector<Task>::iterator placeFor(double due);
+    // Runs the one due call at the front.
+    void runOne(const std::function<void(const std::exception&)>& onError);
     // Drops the tasks before head_ once they are a good part of the storage.
     void compact();
 

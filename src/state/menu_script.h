@@ -166,8 +166,14 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     void resetGarantOnGrid();
     void writeCountLabels();
     // The count each count label was last given by the frame loop (item order), so a frame
-    // rewrites only the labels whose counters moved; empty until the first frame.
-    std::vector<int> countsShown_;
+    // rewrites only the labels whose counters moved, and each counter's label; both
+    // taken at the first frame.
+    struct CountsShown {
+        std::array<int, 75> counts{};
+        std::array<TextLabel*, 75> labels{};
+        bool taken = false;
+    };
+    CountsShown countsShown_;
     void offerKittens();
     void watchPullVideo();
 

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "headless/headless_game.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "platform/text_label.h"
 #include "presentation/star_line.h"
 #include "state/menu_script.h"
@@ -74,6 +77,85 @@ TEST(RarityWords, ThePanelAndEveryGridCellSayTheRarityInThePlayersLanguage) {
                       kLanguages[next].words[static_cast<std::size_t>(stars[s] - 3)])
                 << "cell " << s << " after the switch";
         }
+    }
+}
+
+// A cell's words are written again only when the cell changed; every way a cell changes
+// must still reach its words by the next frame.
+struct CellChange {
+    const char* what;
+    void (*change)(MenuScript& menu, std::size_t cell);
+    const char* words;  // in English
+};
+
+const CellChange kCellChanges[] = {
+    {"the card gets the four-star frame",
+     [](MenuScript& m, std::size_t s) {
+         m.LootBookObjxten_Image[s]->setSprite(m.LootBookObjxten_Sprites[1]);
+     },
+     "Four stars"},
+    {"the card gets the five-star frame",
+     [](MenuScript& m, std::size_t s) {
+         m.LootBookObjxten_Image[s]->setSprite(m.LootBookObjxten_Sprites[2]);
+     },
+     "Five stars"},
+    {"a hero in the five-star frame takes the card's place",
+     [](MenuScript& m, std::size_t s) {
+         m.LootBookObjxten[s]->setShown(false);
+         m.LootHeroObjxten[s]->setShown(true);
+         m.LootHeroObjxten_Image[s]->setSprite(m.LootHeroObjxten_Sprites[1]);
+     },
+     "Five stars"},
+    {"the cell shows nothing",
+     [](MenuScript& m, std::size_t s) {
+         m.LootBookObjxten[s]->setShown(false);
+         m.LootHeroObjxten[s]->setShown(false);
+     },
+     ""},
+    {"the card has no frame",
+     [](MenuScript& m, std::size_t s) { m.LootBookObjxten_Image[s]->setSprite(nullptr); }, ""},
+    {"the words' label was written by someone else",
+     [](MenuScript& m, std::size_t s) {
+         m.owner()
+             .scene()
+             .find("CellRarityWords[" + std::to_string(s) + "]")
+             ->get<TextLabel>()
+             ->setText("stale");
+     },
+     "Three stars"},
+};
+
+TEST(RarityWords, AGridCellThatChangesGetsItsWordsByTheNextFrame) {
+    for (const CellChange& c : kCellChanges) {
+        SCOPED_TRACE(c.what);
+        HeadlessGame game;
+        game.frames(1);
+        ASSERT_EQ(game.click("FirstLaunchEn"), ClickResult::Clicked);
+        MenuScript& menu = game.menu();
+        // The grid as a ten-pull of three-star cards leaves it.
+        for (std::size_t s = 0; s < 10; ++s) {
+            menu.LootBookObjxten[s]->setShown(true);
+            menu.LootHeroObjxten[s]->setShown(false);
+            menu.LootBookObjxten_Image[s]->setSprite(menu.LootBookObjxten_Sprites[0]);
+        }
+        menu.GetLootBgEndx10->setShown(true);
+        game.frames(2);
+        const std::size_t changed = 6;
+        const std::string label = "CellRarityWords[" + std::to_string(changed) + "]";
+        ASSERT_EQ(text(game, label), "Three stars");
+        c.change(menu, changed);
+        game.frames(1);
+        EXPECT_EQ(text(game, label), c.words);
+        EXPECT_EQ(text(game, "CellRarityWords[5]"), "Three stars");
+        // The grid closed, the cell changed meanwhile, and the grid up again.
+        menu.GetLootBgEndx10->setShown(false);
+        game.frames(1);
+        menu.LootBookObjxten[changed]->setShown(true);
+        menu.LootHeroObjxten[changed]->setShown(false);
+        menu.LootBookObjxten_Image[changed]->setSprite(menu.LootBookObjxten_Sprites[0]);
+        menu.GetLootBgEndx10->setShown(true);
+        game.frames(1);
+        EXPECT_EQ(text(game, label), "Three stars") << "the grid shown again";
     }
 }
 

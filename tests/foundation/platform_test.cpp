@@ -117,6 +117,34 @@ TEST(SchedulerModel, CallsCancelledByAnEarlierCallOfTheSameFrameDoNotRun) {
     EXPECT_FALSE(ran);
 }
 
+TEST(SchedulerModel, ALoneDueCallRunsAsOneOfABatch) {
+    // A frame with one call due takes a shorter way; it must keep the batch's rules: what
+    // the call schedules or cancels waits or goes, a throw is logged, later calls still run.
+    BareScene s;
+    std::vector<int> order;
+    const auto later = s.scheduler.after(0.5, [&] { order.push_back(99); });
+    s.scheduler.after(0.5, [&] { order.push_back(98); });
+    s.scheduler.after(0.1, [&] {
+        order.push_back(1);
+        s.scheduler.cancel(later);
+        s.scheduler.after(0.0, [&] { order.push_back(2); });
+    });
+    s.scheduler.after(0.2, [&]() -> void { throw std::runtime_error("lone"); });
+    s.scheduler.after(0.3, [&] { order.push_back(3); });
+    for (int i = 0; i < 6; ++i) {  // a tenth of a second: the first call alone
+        s.frame();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    s.frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    for (int i = 0; i < 30; ++i) {
+        s.frame();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 98}));
+    EXPECT_TRUE(s.log.contains("Exception in a delayed call: lone"));
+    EXPECT_EQ(s.scheduler.pending(), 0U);
+}
+
 TEST(VideoModel, PlaysUntilTheLastFrameAndEndsWhenMovedPastIt) {
     BareScene s;
     VideoPlayer& v = s.scene.create("v").add<VideoPlayer>();
