@@ -165,6 +165,8 @@ void MenuScript::writeCountLabels() {
         counts = copied.data();
     }
     CountsShown& shown = countsShown_;
+    static_assert(std::tuple_size_v<decltype(shown.counts)> == kCounters.size() &&
+                  std::tuple_size_v<decltype(shown.labels)> == kCounters.size());
     if (!shown.taken) {
         for (std::size_t c = 0; c < kCounters.size(); ++c) {
             const CountLabel& label = kCountLabelOf[c];
