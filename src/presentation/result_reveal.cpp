@@ -2,6 +2,8 @@
 // ten-pull, or the grid after its tenth. Taps and the skip are accepted only once the
 // name block of the current result has come in.
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "state/menu_script.h"
 
@@ -27,14 +29,18 @@ constexpr std::array<RevealFlags, 8> kWishes{{
 
 constexpr int kSkipSteps = 10;
 
-// The first wish with exactly one of its flags set is the pull being revealed.
+// The first wish with exactly one of its flags set is the pull being revealed. Unrolled
+// over the table, so each test reads two fixed fields: every close asks.
+template <std::size_t... K>
+const RevealFlags* firstOnShow(const MenuScript& menu, std::index_sequence<K...> /*wishes*/) {
+    const RevealFlags* found = nullptr;
+    static_cast<void>(
+        ((menu.*kWishes[K].single != menu.*kWishes[K].ten && (found = &kWishes[K], true)) || ...));
+    return found;
+}
+
 const RevealFlags* wishOnShow(const MenuScript& menu) {
-    for (const RevealFlags& w : kWishes) {
-        if (menu.*w.single != menu.*w.ten) {
-            return &w;
-        }
-    }
-    return nullptr;
+    return firstOnShow(menu, std::make_index_sequence<kWishes.size()>{});
 }
 
 }  // namespace

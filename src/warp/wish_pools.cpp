@@ -5,27 +5,33 @@
 #include <string>
 
 #include "presentation/item_catalogue.h"
+#include "presentation/result_panel.h"
 #include "state/menu_script.h"
+#include "warp/draw_log.h"
 #include "warp/roll_between.h"
 #include "warp/wish_table.h"
 
 namespace ww {
 namespace {
 
-// Picture and name: the name operation is what counts the item.
-void showPictureAndName(MenuScript& menu, const ItemShow& show, int n) {
-    (menu.*show.picture)(n - 1);
-    (menu.*show.name)(n);
+// Always inline: with a class known when compiled (the three-star and four-star cards)
+// every look-up of the show folds away.
+
+// Picture and name: the name is what counts the item.
+[[gnu::always_inline]] inline void showPictureAndName(MenuScript& menu, const ItemShow& show,
+                                                      int n) {
+    panel::showPicture(menu, show.picture, n - 1);
+    panel::nameAndCount(menu, show.itemClass, n);
 }
 
-void showPath(MenuScript& menu, const ItemShow& show, int n) {
-    menu.SetLootPath(catalogue::pathIndex(show.itemClass, n));
+[[gnu::always_inline]] inline void showPath(MenuScript& menu, const ItemShow& show, int n) {
+    panel::showPath(menu, catalogue::pathIndex(show.itemClass, n));
 }
 
 // The plain show of an item: picture, name, star line, path icon.
-void showItem(MenuScript& menu, const ItemShow& show, int n) {
+[[gnu::always_inline]] inline void showItem(MenuScript& menu, const ItemShow& show, int n) {
     showPictureAndName(menu, show, n);
-    menu.SetLootStar(show.stars);
+    panel::showStars(menu, show.stars);
     showPath(menu, show, n);
 }
 
@@ -54,7 +60,7 @@ void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     writeDrawLog(hero ? "Hero: " : "Cards: ", n);
 
     if (rateUpPick) {
-        SetLootStar(4);
+        panel::showStars(*this, 4);
         const int pick = rollBetween(1, static_cast<int>(rateUp.items.size()));
         const int item = rateUp.items.at(static_cast<std::size_t>(pick - 1));
         showPictureAndName(*this, *rateUp.show, item);
@@ -89,14 +95,14 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
         case FiveStarShape::StarsNumberFirst: {
             const bool starsFirst = draw.shape == FiveStarShape::StarsNumberFirst;
             if (starsFirst) {
-                SetLootStar(5);
+                panel::showStars(*this, 5);
             }
             const int n = drawNumber(draw.standard);
             const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
             if (!starsFirst) {
                 // The number is logged as drawn, also when the coin gives the featured item.
                 writeDrawLog("Cards 5star: ", n);
-                SetLootStar(5);
+                panel::showStars(*this, 5);
             }
             item = n;
             if (coin == kFeaturedCoin.turns ||
@@ -108,7 +114,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
         }
         case FiveStarShape::CoinFirst: {
             const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
-            SetLootStar(5);
+            panel::showStars(*this, 5);
             side = coin == kFeaturedCoin.turns ? &draw.second : &draw.standard;
             item = drawNumber(*side);
             if (coin != kFeaturedCoin.turns && draw.replacedNumber != 0 &&
@@ -122,7 +128,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
 
     showPictureAndName(*this, *side->show, item);
     if (draw.starsAgainAfterHero && side->show->hero) {
-        SetLootStar(5);
+        panel::showStars(*this, 5);
     }
     showPath(*this, *side->show, item);
     writeGridCell(*this, *side->show, tenPullStep);
