@@ -4,6 +4,7 @@
 // the rows of the wish table hold what differs.
 #include <string>
 
+#include "presentation/grid_cell.h"
 #include "presentation/item_catalogue.h"
 #include "presentation/result_panel.h"
 #include "state/menu_script.h"
@@ -35,9 +36,10 @@ namespace {
     showPath(menu, show, n);
 }
 
-void writeGridCell(MenuScript& menu, const ItemShow& show, bool tenPullStep) {
+[[gnu::always_inline]] inline void writeGridCell(MenuScript& menu, const ItemShow& show,
+                                                 bool tenPullStep) {
     if (tenPullStep) {
-        menu.WriteThisCard(show.hero ? 1 : 0);
+        panel::writeGridCell(menu, show.hero);
     }
 }
 
