@@ -2,55 +2,20 @@
 // drawn, in which order, and which item they give. Every draw is one call of the random
 // source, so this order is what a scripted roll answers. All wishes share these routines;
 // the rows of the wish table hold what differs.
-#include <string>
-
-#include "presentation/grid_cell.h"
-#include "presentation/item_catalogue.h"
 #include "presentation/result_panel.h"
 #include "state/menu_script.h"
-#include "warp/draw_log.h"
+#include "warp/item_show.h"
 #include "warp/roll_between.h"
 #include "warp/wish_table.h"
 
 namespace ww {
-namespace {
 
-// Always inline: with a class known when compiled (the three-star and four-star cards)
-// every look-up of the show folds away.
+using pool::showItem;
+using pool::showPath;
+using pool::showPictureAndName;
+using pool::writeGridCell;
 
-// Picture and name: the name is what counts the item.
-[[gnu::always_inline]] inline void showPictureAndName(MenuScript& menu, const ItemShow& show,
-                                                      int n) {
-    panel::showPicture(menu, show.picture, n - 1);
-    panel::nameAndCount(menu, show.itemClass, n);
-}
-
-[[gnu::always_inline]] inline void showPath(MenuScript& menu, const ItemShow& show, int n) {
-    panel::showPath(menu, catalogue::pathIndex(show.itemClass, n));
-}
-
-// The plain show of an item: picture, name, star line, path icon.
-[[gnu::always_inline]] inline void showItem(MenuScript& menu, const ItemShow& show, int n) {
-    showPictureAndName(menu, show, n);
-    panel::showStars(menu, show.stars);
-    showPath(menu, show, n);
-}
-
-[[gnu::always_inline]] inline void writeGridCell(MenuScript& menu, const ItemShow& show,
-                                                 bool tenPullStep) {
-    if (tenPullStep) {
-        panel::writeGridCell(menu, show.hero);
-    }
-}
-
-}  // namespace
-
-void MenuScript::drawThreeStar(bool tenPullStep) {
-    const int n = rollBetween(1, kThreeStarCards);
-    showItem(*this, kThreeStarCard, n);
-    writeDrawLog("", n);
-    writeGridCell(*this, kThreeStarCard, tenPullStep);
-}
+// The three-star draw is inline with the item show, in warp/item_show.h.
 
 void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     const bool hero = rollBetween(kKindCoin.first, kKindCoin.last) == kKindCoin.turns;
