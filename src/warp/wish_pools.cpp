@@ -34,8 +34,11 @@ void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
         // The pick shows its own item's path icon; without it the panel and the grid cell
         // would keep the icon of the previous result.
         showPath(*this, *rateUp.show, item);
-    } else {
+    } else if (hero) {
         showItem(*this, show, n);
+    } else {
+        // The card's show is known here: its look-ups fold away.
+        showItem(*this, kFourStarCard, n);
     }
     writeGridCell(*this, show, tenPullStep);
 }
