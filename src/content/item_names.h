@@ -31,14 +31,13 @@ extern const std::array<ItemNameTable, 5> kItemNameTables;
 // Throws std::out_of_range for an index or language outside those ranges. Inline: every
 // result's name is looked up here, and the look-up is a few loads.
 inline std::string_view itemName(ItemClass itemClass, int index, int language) {
-    constexpr std::string_view detail::ItemNames::*kLanguages[] = {
-        &detail::ItemNames::ru, &detail::ItemNames::en, &detail::ItemNames::zh};
     const auto cls = static_cast<std::size_t>(itemClass);
     if (cls >= detail::kItemNameTables.size() || index < 1 ||
         index > detail::kItemNameTables[cls].count || language < 1 || language > 3) [[unlikely]] {
         detail::throwBadItemName(itemClass, index, language);
     }
-    return detail::kItemNameTables[cls].rows[index - 1].*kLanguages[language - 1];
+    const detail::ItemNames& names = detail::kItemNameTables[cls].rows[index - 1];
+    return language == 1 ? names.ru : language == 2 ? names.en : names.zh;
 }
 
 // Title of wish 1..8 in language 1..3, drawn by the renderer over the wish

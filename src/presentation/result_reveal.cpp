@@ -2,6 +2,8 @@
 // ten-pull, or the grid after its tenth. Taps and the skip are accepted only once the
 // name block of the current result has come in.
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "state/menu_script.h"
 
@@ -27,14 +29,27 @@ constexpr std::array<RevealFlags, 8> kWishes{{
 
 constexpr int kSkipSteps = 10;
 
-// The first wish with exactly one of its flags set is the pull being revealed.
+// The entrance of the next result, whatever the close did: each clip from its start
+// (playing one restarts it, so a clip still running needs no stop first).
+void playEntrances(MenuScript& menu) {
+    menu.BookAnim->playConstant("BookAnim");
+    menu.BlockNameLootAnimation->playConstant("BlockNameAnim");
+    menu.LightAnim2->playConstant("LightAnim2");
+    menu.HeroesAnimation->playConstant("HeroesAnimation");
+}
+
+// The first wish with exactly one of its flags set is the pull being revealed. Unrolled
+// over the table, so each test reads two fixed fields: every close asks.
+template <std::size_t... K>
+const RevealFlags* firstOnShow(const MenuScript& menu, std::index_sequence<K...> /*wishes*/) {
+    const RevealFlags* found = nullptr;
+    static_cast<void>(
+        ((menu.*kWishes[K].single != menu.*kWishes[K].ten && (found = &kWishes[K], true)) || ...));
+    return found;
+}
+
 const RevealFlags* wishOnShow(const MenuScript& menu) {
-    for (const RevealFlags& w : kWishes) {
-        if (menu.*w.single != menu.*w.ten) {
-            return &w;
-        }
-    }
-    return nullptr;
+    return firstOnShow(menu, std::make_index_sequence<kWishes.size()>{});
 }
 
 }  // namespace
@@ -44,7 +59,10 @@ bool MenuScript::pullOnShow() const {
 }
 
 MenuScript::Closed MenuScript::closeResult() {
-    ResetGarant();
+    // Only a five-star pull moves the thresholds here; asked first, without a call.
+    if (maxDropRare == 2) {
+        ResetGarant();
+    }
     maxDropRare = 0;
 
     const RevealFlags* w = wishOnShow(*this);
@@ -73,16 +91,7 @@ MenuScript::Closed MenuScript::closeResult() {
     return Closed::ReachedTheGrid;
 }
 
-void MenuScript::CloseOneSummon() {
-    const Closed closed = closeResult();
-
-    // The entrance of the next result, whatever the step did: each clip from its start
-    // (playing one restarts it, so a clip still running needs no stop first).
-    BookAnim->playConstant("BookAnim");
-    BlockNameLootAnimation->playConstant("BlockNameAnim");
-    LightAnim2->playConstant("LightAnim2");
-    HeroesAnimation->playConstant("HeroesAnimation");
-
+void MenuScript::settleClose(Closed closed) {
     if (closed == Closed::SingleResult || closed == Closed::ReachedTheGrid) {
         // Every result of the pull is in the player's hands now; draws read ahead for it
         // are spent or stale.
@@ -90,6 +99,12 @@ void MenuScript::CloseOneSummon() {
         // A crash from here on loses nothing.
         saveAtPullEnd();
     }
+}
+
+void MenuScript::CloseOneSummon() {
+    const Closed closed = closeResult();
+    playEntrances(*this);
+    settleClose(closed);
 }
 
 void MenuScript::CloseOneSummonCheck() {
@@ -103,9 +118,24 @@ void MenuScript::SkipCloseSummonCheck() {
     if (BlockNameLootAnimation->isPlaying()) {
         return;
     }
-    for (int run = 0; run < kSkipSteps; ++run) {
-        CloseOneSummon();
+    // The skip's closes run with no frame between them, so of the entrances each close
+    // starts only the last can be seen: the clips start once, after the closes, in the
+    // state ten starts leave them in. A close that throws leaves the entrance of the
+    // closes before it, as a close starting its own would have.
+    bool entranceDue = false;
+    try {
+        for (int run = 0; run < kSkipSteps; ++run) {
+            const Closed closed = closeResult();
+            entranceDue = true;
+            settleClose(closed);
+        }
+    } catch (...) {
+        if (entranceDue) {
+            playEntrances(*this);
+        }
+        throw;
     }
+    playEntrances(*this);
 }
 
 }  // namespace ww

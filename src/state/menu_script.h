@@ -200,6 +200,9 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     // state moves.
     enum class Closed { Nothing, NextResult, SingleResult, ReachedTheGrid };
     Closed closeResult();
+    // After a close that ended the pull (its single result, or the grid): the held draws
+    // dropped and the save.
+    void settleClose(Closed closed);
 
     // ---- ads/ -------------------------------------------------------------------------
     struct PromptRow;

@@ -1,14 +1,13 @@
 // A press on a pull button: the dispatch of Summon, the single pull of every wish, and
 // the start of the pull clip shared with the ten-pull.
 #include <cstdint>
-#include <string>
 
-#include "platform/debug_log.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/item_show.h"
 #include "warp/roll_between.h"
 #include "warp/roll_classifier.h"
 #include "warp/wish_table.h"
@@ -19,20 +18,7 @@ namespace {
 constexpr int kLastStep = 15;
 constexpr double kMenuHideDelay = 0.8;
 
-// Apart from the test, so a pull whose log nobody reads does not pay for building a line.
-[[gnu::cold, gnu::noinline]] void writeLine(DebugLog& log, std::string_view prefix, int number) {
-    log.write(std::string(prefix) + std::to_string(number));
-}
-
 }  // namespace
-
-void MenuScript::writeDrawLog(std::string_view prefix, int number) {
-    DebugLog& log = services().log;
-    // A draw read ahead is logged when the reveal shows it.
-    if (log.wanted() && !lookingAhead_) [[unlikely]] {
-        writeLine(log, prefix, number);
-    }
-}
 
 void MenuScript::Summon(int i) {
     // The panel starts on the card display; a hero's picture switches it over. A save
@@ -44,7 +30,7 @@ void MenuScript::Summon(int i) {
     if (i < 0 || i > kLastStep) {
         return;
     }
-    const WishRow& wish = wishRow(i / 2 + 1);
+    const WishRow& wish = wishRowOfStep(i);
     if (i % 2 == 0) {
         singlePull(wish);
     } else {

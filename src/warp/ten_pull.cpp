@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
+#include "warp/item_show.h"
 #include "warp/roll_between.h"
 #include "warp/roll_classifier.h"
 #include "warp/wish_table.h"

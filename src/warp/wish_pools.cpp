@@ -2,47 +2,20 @@
 // drawn, in which order, and which item they give. Every draw is one call of the random
 // source, so this order is what a scripted roll answers. All wishes share these routines;
 // the rows of the wish table hold what differs.
-#include <string>
-
-#include "presentation/item_catalogue.h"
+#include "presentation/result_panel.h"
 #include "state/menu_script.h"
+#include "warp/item_show.h"
 #include "warp/roll_between.h"
 #include "warp/wish_table.h"
 
 namespace ww {
-namespace {
 
-// Picture and name: the name operation is what counts the item.
-void showPictureAndName(MenuScript& menu, const ItemShow& show, int n) {
-    (menu.*show.picture)(n - 1);
-    (menu.*show.name)(n);
-}
+using pool::showItem;
+using pool::showPath;
+using pool::showPictureAndName;
+using pool::writeGridCell;
 
-void showPath(MenuScript& menu, const ItemShow& show, int n) {
-    menu.SetLootPath(catalogue::pathIndex(show.itemClass, n));
-}
-
-// The plain show of an item: picture, name, star line, path icon.
-void showItem(MenuScript& menu, const ItemShow& show, int n) {
-    showPictureAndName(menu, show, n);
-    menu.SetLootStar(show.stars);
-    showPath(menu, show, n);
-}
-
-void writeGridCell(MenuScript& menu, const ItemShow& show, bool tenPullStep) {
-    if (tenPullStep) {
-        menu.WriteThisCard(show.hero ? 1 : 0);
-    }
-}
-
-}  // namespace
-
-void MenuScript::drawThreeStar(bool tenPullStep) {
-    const int n = rollBetween(1, kThreeStarCards);
-    showItem(*this, kThreeStarCard, n);
-    writeDrawLog("", n);
-    writeGridCell(*this, kThreeStarCard, tenPullStep);
-}
+// The three-star draw is inline with the item show, in warp/item_show.h.
 
 void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     const bool hero = rollBetween(kKindCoin.first, kKindCoin.last) == kKindCoin.turns;
@@ -54,15 +27,18 @@ void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     writeDrawLog(hero ? "Hero: " : "Cards: ", n);
 
     if (rateUpPick) {
-        SetLootStar(4);
+        panel::showStars(*this, 4);
         const int pick = rollBetween(1, static_cast<int>(rateUp.items.size()));
         const int item = rateUp.items.at(static_cast<std::size_t>(pick - 1));
         showPictureAndName(*this, *rateUp.show, item);
         // The pick shows its own item's path icon; without it the panel and the grid cell
         // would keep the icon of the previous result.
         showPath(*this, *rateUp.show, item);
-    } else {
+    } else if (hero) {
         showItem(*this, show, n);
+    } else {
+        // The card's show is known here: its look-ups fold away.
+        showItem(*this, kFourStarCard, n);
     }
     writeGridCell(*this, show, tenPullStep);
 }
@@ -89,14 +65,14 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
         case FiveStarShape::StarsNumberFirst: {
             const bool starsFirst = draw.shape == FiveStarShape::StarsNumberFirst;
             if (starsFirst) {
-                SetLootStar(5);
+                panel::showStars(*this, 5);
             }
             const int n = drawNumber(draw.standard);
             const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
             if (!starsFirst) {
                 // The number is logged as drawn, also when the coin gives the featured item.
                 writeDrawLog("Cards 5star: ", n);
-                SetLootStar(5);
+                panel::showStars(*this, 5);
             }
             item = n;
             if (coin == kFeaturedCoin.turns ||
@@ -108,7 +84,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
         }
         case FiveStarShape::CoinFirst: {
             const int coin = rollBetween(kFeaturedCoin.first, kFeaturedCoin.last);
-            SetLootStar(5);
+            panel::showStars(*this, 5);
             side = coin == kFeaturedCoin.turns ? &draw.second : &draw.standard;
             item = drawNumber(*side);
             if (coin != kFeaturedCoin.turns && draw.replacedNumber != 0 &&
@@ -122,7 +98,7 @@ void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
 
     showPictureAndName(*this, *side->show, item);
     if (draw.starsAgainAfterHero && side->show->hero) {
-        SetLootStar(5);
+        panel::showStars(*this, 5);
     }
     showPath(*this, *side->show, item);
     writeGridCell(*this, *side->show, tenPullStep);

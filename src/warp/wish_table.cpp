@@ -8,20 +8,19 @@ namespace ww {
 using content::ItemClass;
 using M = MenuScript;
 
-// clang-format off
-// Columns: picture and name operations, item class, stars, fills the hero half of a cell.
-const ItemShow kThreeStarCard{.picture = &M::SetLootBookImage,   .name = &M::SetNameLoot,    .itemClass = ItemClass::Card3, .stars = 3, .hero = false};
-const ItemShow kFourStarCard{ .picture = &M::SetLootBookImage_4, .name = &M::SetNameLoot_SR, .itemClass = ItemClass::Card4, .stars = 4, .hero = false};
-
 namespace {
 
+using panel::Picture;
+
+// clang-format off
+// Columns: picture set, item class (it names and counts the item), stars, fills the hero half of a cell.
 // Wish 1 (and wish 4's five-star heroes) use the first picture set of the heroes; the
 // other wishes show them in their second set.
-const ItemShow kFourStarHero{      .picture = &M::SetLootHeroImage_4,          .name = &M::SetNameLoot_SR_Hero,  .itemClass = ItemClass::Hero4, .stars = 4, .hero = true};
-const ItemShow kFourStarHeroSecond{.picture = &M::SetLootHeroImage_4_prisiw_2, .name = &M::SetNameLoot_SR_Hero,  .itemClass = ItemClass::Hero4, .stars = 4, .hero = true};
-const ItemShow kFiveStarHero{      .picture = &M::SetLootHeroImage_5,          .name = &M::SetNameLoot_SSR_Hero, .itemClass = ItemClass::Hero5, .stars = 5, .hero = true};
-const ItemShow kFiveStarHeroSecond{.picture = &M::SetLootHeroImage_5_prisiw_2, .name = &M::SetNameLoot_SSR_Hero, .itemClass = ItemClass::Hero5, .stars = 5, .hero = true};
-const ItemShow kFiveStarCard{      .picture = &M::SetLootBookImage_5_prisiw_3, .name = &M::SetNameLoot_SSR,      .itemClass = ItemClass::Card5, .stars = 5, .hero = false};
+constexpr ItemShow kFourStarHero{      .picture = Picture::Hero4,       .itemClass = ItemClass::Hero4, .stars = 4, .hero = true};
+constexpr ItemShow kFourStarHeroSecond{.picture = Picture::Hero4Second, .itemClass = ItemClass::Hero4, .stars = 4, .hero = true};
+constexpr ItemShow kFiveStarHero{      .picture = Picture::Hero5,       .itemClass = ItemClass::Hero5, .stars = 5, .hero = true};
+constexpr ItemShow kFiveStarHeroSecond{.picture = Picture::Hero5Second, .itemClass = ItemClass::Hero5, .stars = 5, .hero = true};
+constexpr ItemShow kFiveStarCard{      .picture = Picture::Card5,       .itemClass = ItemClass::Card5, .stars = 5, .hero = false};
 
 constexpr RateUp kNoRateUp{.show = nullptr, .items = {0, 0, 0}};
 constexpr FiveStarSide kNothing{.show = nullptr, .first = 0, .last = 0};
@@ -43,8 +42,10 @@ const FiveStarDraw kWish7FiveTen{   .shape = Shape::NumberFirst,      .standard 
 const FiveStarDraw kWish8FiveSingle{.shape = Shape::CoinFirst,        .standard = {&kFiveStarCard, 2, 9},       .second = {&kFiveStarCard, 10, 10},       .replacedNumber = 9, .starsAgainAfterHero = false};
 const FiveStarDraw kWish8FiveTen{   .shape = Shape::NumberFirst,      .standard = {&kFiveStarCard, 1, 8},       .second = {&kFiveStarCard, 10, 10},       .replacedNumber = 0, .starsAgainAfterHero = false};
 
+}  // namespace
+
 // Columns: wish, its fields, ten-pull cost, guarantee, four-star heroes, rate-ups, five-star draw per mode, featured item.
-const std::array<WishRow, kWishCount> kWishes{{
+const std::array<WishRow, kWishCount> detail::kWishRows{{
     {.wish = 1, .pulls = &M::countWarp_1, .singleFlag = &M::isSumOdinochni,   .tenFlag = &M::isSumTen,   .tenPullPasses = 8,  .tenPullAttempts = 10, .fiveStarGuarantee = true,  .fourStarHeroes = 11, .fourStarHero = &kFourStarHero,       .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish1Five,       .tenFiveStar = kWish1Five,    .featuredClass = ItemClass::Hero5, .featuredItem = 0},
     {.wish = 2, .pulls = &M::countWarp_2, .singleFlag = &M::isSumOdinochni_2, .tenFlag = &M::isSumTen_2, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish2Five,       .tenFiveStar = kWish2Five,    .featuredClass = ItemClass::Hero5, .featuredItem = 8},
     {.wish = 3, .pulls = &M::countWarp_3, .singleFlag = &M::isSumOdinochni_3, .tenFlag = &M::isSumTen_3, .tenPullPasses = 10, .tenPullAttempts = 0,  .fiveStarGuarantee = false, .fourStarHeroes = 13, .fourStarHero = &kFourStarHeroSecond, .heroRateUp = kNoRateUp,                             .cardRateUp = kNoRateUp,                        .singleFiveStar = kWish3Five,       .tenFiveStar = kWish3Five,    .featuredClass = ItemClass::Card5, .featuredItem = 1},
@@ -56,10 +57,8 @@ const std::array<WishRow, kWishCount> kWishes{{
 }};
 // clang-format on
 
-}  // namespace
-
 const WishRow& wishRow(int wish) {
-    return kWishes.at(static_cast<std::size_t>(wish - 1));
+    return detail::kWishRows.at(static_cast<std::size_t>(wish - 1));
 }
 
 }  // namespace ww

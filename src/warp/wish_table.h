@@ -4,16 +4,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "content/item_names.h"
+#include "presentation/result_panel.h"
 #include "state/menu_script.h"
 
 namespace ww {
 
-// How an item of one class is put on the result panel.
+// How an item of one class is put on the result panel: its picture set, and the class
+// that names and counts it.
 struct ItemShow {
-    void (MenuScript::*picture)(int);  // takes the item index - 1
-    void (MenuScript::*name)(int);     // takes the item index; counts the item
+    panel::Picture picture;
     content::ItemClass itemClass;
     int stars;
     bool hero;  // which half of a grid cell it fills
@@ -99,8 +101,25 @@ inline constexpr Coin kFeaturedCoin{.first = 1, .last = 2, .turns = 2};
 // Wish 1..8; throws std::out_of_range for anything else.
 [[nodiscard]] const WishRow& wishRow(int wish);
 
-// The item classes as the pools show them.
-extern const ItemShow kThreeStarCard;
-extern const ItemShow kFourStarCard;
+namespace detail {
+extern const std::array<WishRow, kWishCount> kWishRows;
+}  // namespace detail
+
+// The wish of a Summon step 0..15 that the caller has checked: every pull and every step
+// of a reveal looks its wish up, so the look-up is an index.
+[[nodiscard]] inline const WishRow& wishRowOfStep(int step) {
+    return detail::kWishRows[static_cast<std::size_t>(step / 2)];
+}
+
+// The item classes as the pools show them. Here, so that the draws of these classes know
+// the picture set and the class when they are compiled.
+inline constexpr ItemShow kThreeStarCard{.picture = panel::Picture::Card3,
+                                         .itemClass = content::ItemClass::Card3,
+                                         .stars = 3,
+                                         .hero = false};
+inline constexpr ItemShow kFourStarCard{.picture = panel::Picture::Card4,
+                                        .itemClass = content::ItemClass::Card4,
+                                        .stars = 4,
+                                        .hero = false};
 
 }  // namespace ww

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../warp/pull_fixture.h"
 #include "headless/state_dump.h"
+#include "platform/animation.h"
+#include "state/result_listener.h"
 
 namespace ww::testing {
 namespace {
@@ -146,6 +150,86 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                false,
                                false}));
+
+// Counts results and fails the one numbered `failAt`, as a listener whose disk gave out.
+class FailingListener : public ResultListener {
+  public:
+    explicit FailingListener(int failAt) : failAt_(failAt) {}
+    void onResultCounted(content::ItemClass /*itemClass*/, int /*index*/) override {
+        if (++counted_ == failAt_) {
+            throw std::runtime_error("listener failed");
+        }
+    }
+    void onRecordSaved(bool /*countedAhead*/) override {}
+
+  private:
+    int failAt_;
+    int counted_ = 0;
+};
+
+struct SkipCase {
+    const char* name;
+    int failAt;  // the result of the skip whose count throws; 0: none does
+};
+
+std::ostream& operator<<(std::ostream& os, const SkipCase& c) {
+    return os << c.name;
+}
+
+class SkipAsTenCloses : public PullFixture, public ::testing::WithParamInterface<SkipCase> {};
+
+// The skip starts the entrance clips once for its ten closes: the scene it leaves, the
+// clips included, is the one ten closes in a row leave, also when a close fails.
+TEST_P(SkipAsTenCloses, LeavesTheSceneTenClosesLeave) {
+    const SkipCase& c = GetParam();
+    HeadlessGame taps;
+    taps.frames(1);
+    ASSERT_EQ(taps.click("FirstLaunchEn"), ClickResult::Clicked);
+    taps.frames(1);
+    FailingListener skipListener(c.failAt);
+    FailingListener tapListener(c.failAt);
+    for (HeadlessGame* g : {&game, &taps}) {
+        g->menu().Summon_x10_2();
+        // The entrance of the first result has run to its end.
+        g->wait(0.75);
+        if (c.failAt != 0) {
+            g->menu().resultListener = g == &game ? &skipListener : &tapListener;
+        }
+    }
+
+    auto skip = [&] { game.menu().SkipCloseSummonCheck(); };
+    auto tenCloses = [&] {
+        for (int close = 0; close < 10; ++close) {
+            taps.menu().CloseOneSummon();
+        }
+    };
+    if (c.failAt != 0) {
+        EXPECT_THROW(skip(), std::runtime_error);
+        EXPECT_THROW(tenCloses(), std::runtime_error);
+    } else {
+        skip();
+        tenCloses();
+        EXPECT_TRUE(shown("GetLootBgEndx10"));
+    }
+    game.menu().resultListener = nullptr;
+    taps.menu().resultListener = nullptr;
+
+    EXPECT_EQ(dumpState(game), dumpState(taps));
+    for (const char* a : {"BookAnim", "BlockNameLootAnimation", "LightAnim2", "HeroesAnimation"}) {
+        const Animation& skipped = *game.object(a).get<Animation>();
+        const Animation& tapped = *taps.object(a).get<Animation>();
+        EXPECT_EQ(skipped.isPlaying(), tapped.isPlaying()) << a;
+        EXPECT_EQ(skipped.elapsed(), tapped.elapsed()) << a;
+        EXPECT_EQ(skipped.elapsed(), 0.0) << a << ": the entrance starts again";
+        ASSERT_NE(skipped.currentClip(), nullptr) << a;
+        ASSERT_NE(tapped.currentClip(), nullptr) << a;
+        EXPECT_EQ(*skipped.currentClip(), *tapped.currentClip()) << a;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skips, SkipAsTenCloses,
+                         ::testing::Values(SkipCase{"every close", 0},
+                                           SkipCase{"the second close fails", 2}));
 
 // How quickly the player leaves the pull, against the menu's cover that comes 0.8 s after
 // the press.

@@ -1,0 +1,116 @@
+// The writes that put one item on the result panel: its picture with the display and the
+// glow behind it, its name with one more in its collection counter, the star line and the
+// path icon. Inline, so a pool that knows the item's class at compile time (every
+// three-star result, most of a ten-pull) writes the panel's fields straight, without a
+// call per write or a table read for what is already known. The numbered operations
+// (SetLootBookImage, SetNameLoot, ...) are these same functions.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "content/item_names.h"
+#include "presentation/item_catalogue.h"
+#include "presentation/star_line.h"
+#include "state/menu_script.h"
+#include "state/result_listener.h"
+#include "state/saturating.h"
+
+namespace ww::panel {
+
+// The seven picture sets of the panel.
+enum class Picture : unsigned char {
+    Card3,
+    Card4,
+    Card5,
+    Hero4,
+    Hero4Second,
+    Hero5,
+    Hero5Second,
+};
+
+namespace detail {
+
+// Glow tints keep the numbers the art was tuned with (255 rather than 1.0); the renderer
+// clamps them, so the three-star glow shows as opaque cyan and the others untinted.
+inline constexpr Color kThreeStarGlow{0.0F, 255.0F, 255.0F, 112.0F};
+inline constexpr Color kFourStarGlow{201.0F, 120.0F, 253.0F, 255.0F};
+inline constexpr Color kFiveStarGlow{246.0F, 237.0F, 114.0F, 255.0F};
+
+struct PictureSet {
+    std::vector<Sprite*> MenuScript::*sprites;
+    Image* MenuScript::*image;
+    bool hero;
+    int glow;  // entry of LightEff
+    Color glowColor;
+};
+
+// In the order of Picture.
+inline constexpr std::array<PictureSet, 7> kPictureSets{{
+    {&MenuScript::LootBookSprites, &MenuScript::LootBook, false, 0, kThreeStarGlow},
+    {&MenuScript::LootBookSprites_4, &MenuScript::LootBook, false, 0, kFourStarGlow},
+    {&MenuScript::LootBookSprites_5_3, &MenuScript::LootBook, false, 1, kFiveStarGlow},
+    {&MenuScript::LootHeroSprites_4, &MenuScript::LootHeroes, true, 0, kFourStarGlow},
+    {&MenuScript::LootHeroSprites_4_2, &MenuScript::LootHeroes, true, 0, kFourStarGlow},
+    {&MenuScript::LootHeroSprites_5, &MenuScript::LootHeroes, true, 1, kFiveStarGlow},
+    {&MenuScript::LootHeroSprites_5_2, &MenuScript::LootHeroes, true, 1, kFiveStarGlow},
+}};
+
+}  // namespace detail
+
+// Picture i (0-based) of the set on its display, the other display hidden, and the glow
+// of its rarity. Throws std::out_of_range for an index outside the set.
+inline void showPicture(MenuScript& menu, Picture which, int i) {
+    const detail::PictureSet& p = detail::kPictureSets[static_cast<std::size_t>(which)];
+    // Both look-ups come first: a bad index changes nothing on the panel.
+    Sprite* picture = (menu.*p.sprites).at(static_cast<std::size_t>(i));
+    Sprite* glow = menu.LightEff.at(static_cast<std::size_t>(p.glow));
+    if (menu.lookingAhead()) {
+        return;
+    }
+
+    (menu.*p.image)->setSprite(picture);
+    menu.BookAnimObj->setShown(!p.hero);
+    menu.LootHeroesObj->setShown(p.hero);
+    menu.LightAnim2Image->setSprite(glow);
+    menu.LightAnim2Image->setColor(p.glowColor);
+}
+
+// The name of item k (1-based) of the class in the interface language, and one more in
+// its counter; an item outside the class does nothing. This is the only place where the
+// collection grows.
+inline void nameAndCount(MenuScript& menu, content::ItemClass itemClass, int k) {
+    if (k < 1 || k > catalogue::itemCount(itemClass)) {
+        return;
+    }
+    // Before the player has chosen a language the label keeps what it showed; the item
+    // still counts, and so it does when a save reads ahead to results not yet shown.
+    if (menu.language >= 1 && menu.language <= 3 && !menu.lookingAhead()) {
+        // The names are constants of the name table: the label keeps the view.
+        menu.NameLoot->setConstantText(content::itemName(itemClass, k, menu.language));
+    }
+    addSaturating(menu.*catalogue::counterField(itemClass, k), 1);
+    if (menu.resultListener != nullptr) {
+        menu.resultListener->onResultCounted(itemClass, k);
+    }
+}
+
+// The star line of 3, 4 or 5 stars; any other count leaves it alone.
+inline void showStars(MenuScript& menu, int stars) {
+    const std::string_view line = starLine(stars);
+    if (!line.empty() && !menu.lookingAhead()) {
+        menu.StarsLoot->setConstantText(line);
+    }
+}
+
+// Path icon i (0..13); any other index leaves it alone.
+inline void showPath(MenuScript& menu, int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < menu.SpriteLootStihiya.size() &&
+        !menu.lookingAhead()) {
+        menu.ImageLootStihiya->setSprite(menu.SpriteLootStihiya[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace ww::panel
