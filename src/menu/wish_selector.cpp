@@ -152,6 +152,8 @@ void MenuScript::CheckMenuBgToChangeButtons() {
         controls.background = shown;
         controls.known = true;
     }
+    // Unrolled, each group is a fixed member: no look at the row table.
+#pragma GCC unroll 8
     for (std::size_t k = 0; k < kSelectorRows.size(); ++k) {
         (this->*kSelectorRows[k].backgroundGroup)->setShown(controls.shown[k]);
     }
