@@ -4,6 +4,7 @@
 
 #include "headless/headless_game.h"
 #include "platform/controller.h"
+#include "platform/engine.h"
 #include "state/menu_script.h"
 
 namespace {
@@ -75,6 +76,21 @@ void BM_FrameOddsPityMoved(benchmark::State& state) {
     }
 }
 
+// The engine's whole frame with the menu shown, a frame's step of the clock each time: the
+// due calls, the controllers' frames as the engine reaches them, the players and clips.
+void BM_EngineFrameMenu(benchmark::State& state) {
+    ww::HeadlessGame game;
+    game.menu().SetLanguage(2);
+    game.frames(2);
+    ww::Engine& engine = game.engine();
+    double now = game.now();
+    for (auto _ : state) {
+        now += 1.0 / 60.0;
+        engine.frame(now);
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameMenu);
@@ -82,3 +98,4 @@ BENCHMARK(BM_FrameInventory);
 BENCHMARK(BM_FrameGrid);
 BENCHMARK(BM_FrameOdds);
 BENCHMARK(BM_FrameOddsPityMoved)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameMenu);

@@ -23,7 +23,7 @@ struct MenuScript::PromptRow {
 };
 
 const std::array<MenuScript::PromptRow, 2>& MenuScript::promptRows() {
-    static const std::array<PromptRow, 2> rows = {{
+    static constexpr std::array<PromptRow, 2> rows = {{
         {0, &MenuScript::pullGameIsOcenena, &MenuScript::gameIsOcenena, &MenuScript::MenuOcenit,
          &MenuScript::storeLink, 2.8, [](const MenuScript& m) { return m.countStartWarp <= 15; },
          [](MenuScript& m) {
@@ -79,7 +79,7 @@ void MenuScript::startPromptTask(const PromptRow& row) {
 
 void MenuScript::promptStep() {
     const bool videoPlaying = BgSummon != nullptr && BgSummon->isPlaying();
-    for (const PromptRow& row : promptRows()) {
+    const auto step = [this, videoPlaying](const PromptRow& row) {
         int& state = this->*row.state;
         bool& pending = this->*row.pending;
         SceneObject* panel = this->*row.panel;
@@ -99,7 +99,11 @@ void MenuScript::promptStep() {
             state = 2;
             row.grant(*this);
         }
-    }
+    };
+    // Row by row by name: the rows are constants, so each step is compiled for its row.
+    const std::array<PromptRow, 2>& rows = promptRows();
+    step(rows[0]);
+    step(rows[1]);
 }
 
 }  // namespace ww

@@ -90,38 +90,49 @@ CounterBlock counterBlockOf(const MenuScript& menu) {
 
 using Counts = std::array<int, kCounters.size()>;
 
-// The moved counts among `lanes` counts from `first` on, as bits from bit 0.
-template <std::size_t first, std::size_t lanes>
-std::uint64_t movedAmong(const int* counts, const int* shown) {
-    static_assert(lanes <= 64);
-    std::uint64_t moved = 0;
-    std::size_t c = 0;
-#if defined(__SSE2__)
-    // Four counts to a comparison, the processor comparing the four at once.
-#pragma GCC unroll 16
-    for (; c + 4 <= lanes; c += 4) {
-        const auto* now = reinterpret_cast<const __m128i*>(counts + first + c);
-        const auto* before = reinterpret_cast<const __m128i*>(shown + first + c);
-        const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128(now), _mm_loadu_si128(before));
-        const auto sameBits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
-        moved |= static_cast<std::uint64_t>(~sameBits & 0xFU) << c;
-    }
-#endif
-    for (; c < lanes; ++c) {
-        moved |= static_cast<std::uint64_t>(counts[first + c] != shown[first + c]) << c;
-    }
-    return moved;
-}
-
 // A ten-pull moves a handful of the 75: the moved ones come out as the bits of a mask,
 // the first 64 and the 11 after them.
 struct MovedCounts {
     std::uint64_t first;
     std::uint64_t rest;
 };
-MovedCounts movedCounts(const int* counts, const int* shown) {
-    return {movedAmong<0, 64>(counts, shown), movedAmong<64, kCounters.size() - 64>(counts, shown)};
+
+#if defined(__SSE2__)
+// The moved counts among the 16 from `at` on, as bits from bit 0: four counts to a
+// comparison, the four comparisons narrowed to a byte a count and read as one mask.
+std::uint64_t movedAmong16(const int* counts, const int* shown, std::size_t at) {
+    const auto same = [&](std::size_t c) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(counts + at + c)),
+                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(shown + at + c)));
+    };
+    const __m128i sameBytes =
+        _mm_packs_epi16(_mm_packs_epi32(same(0), same(4)), _mm_packs_epi32(same(8), same(12)));
+    return ~static_cast<std::uint64_t>(_mm_movemask_epi8(sameBytes)) & 0xFFFFU;
 }
+
+MovedCounts movedCounts(const int* counts, const int* shown) {
+    constexpr std::size_t kLast = kCounters.size() - 16;  // the last 16, ending at the last
+    static_assert(kCounters.size() > 64 && kCounters.size() <= 80);
+    const std::uint64_t first =
+        movedAmong16(counts, shown, 0) | movedAmong16(counts, shown, 16) << 16 |
+        movedAmong16(counts, shown, 32) << 32 | movedAmong16(counts, shown, 48) << 48;
+    // The last 16 overlap the first 64; their bits from the 65th count on are the rest.
+    return {first, movedAmong16(counts, shown, kLast) >> (64 - kLast)};
+}
+#else
+MovedCounts movedCounts(const int* counts, const int* shown) {
+    MovedCounts moved{0, 0};
+    for (std::size_t c = 0; c < kCounters.size(); ++c) {
+        const auto bit = static_cast<std::uint64_t>(counts[c] != shown[c]);
+        if (c < 64) {
+            moved.first |= bit << c;
+        } else {
+            moved.rest |= bit << (c - 64);
+        }
+    }
+    return moved;
+}
+#endif
 
 }  // namespace
 

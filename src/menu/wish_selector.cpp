@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "state/menu_script.h"
 
@@ -137,13 +138,24 @@ void MenuScript::CheckMenuBgToChangeButtons() {
         throw std::out_of_range("the menu has " + std::to_string(MenuBgSprites.size()) +
                                 " wish backgrounds, not " + std::to_string(kBackgrounds));
     }
-    const Sprite* const* sprites = MenuBgSprites.data();
-    for (const SelectorRow& wish : kSelectorRows) {
-        bool match = false;
-        for (int index : wish.background) {
-            match = match || sprites[at(index)] == shown;
+    BackgroundControls& controls = backgroundControls_;
+    static_assert(std::tuple_size_v<decltype(controls.shown)> == kWishes);
+    if (!controls.known || controls.background != shown) {
+        const Sprite* const* sprites = MenuBgSprites.data();
+        for (std::size_t k = 0; k < kSelectorRows.size(); ++k) {
+            bool match = false;
+            for (int index : kSelectorRows[k].background) {
+                match = match || sprites[at(index)] == shown;
+            }
+            controls.shown[k] = match;
         }
-        (this->*wish.backgroundGroup)->setShown(match);
+        controls.background = shown;
+        controls.known = true;
+    }
+    // Unrolled, each group is a fixed member: no look at the row table.
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < kSelectorRows.size(); ++k) {
+        (this->*kSelectorRows[k].backgroundGroup)->setShown(controls.shown[k]);
     }
 }
 
@@ -152,6 +164,14 @@ void MenuScript::refreshSelectors() {
         return;
     }
     const auto& shown = kPageSelectors[at(thisPage)];
+    if (WishButtons.size() >= shown.size()) {
+        // One look at the size for the bounds of every selector.
+        SceneObject* const* buttons = WishButtons.data();
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            buttons[k]->setShown(shown[k]);
+        }
+        return;
+    }
     for (std::size_t k = 0; k < shown.size(); ++k) {
         WishButtons.at(k)->setShown(shown[k]);
     }

@@ -42,9 +42,24 @@ double Animation::progress() const {
     return std::clamp(time_ / seconds, 0.0, 1.0);
 }
 
-void Animation::advance(double seconds) {
+namespace {
+
+// SceneObject::isVisible, walked here: every animation that plays on show asks it every
+// frame, and the walk is a few loads where the call around it was most of the cost.
+bool visibleFrom(const SceneObject& object) {
+    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        if (!o->isShown()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Animation::advanceBy(double seconds) {
     if (!playOnShow_.empty()) {
-        const bool visible = owner().isVisible();
+        const bool visible = visibleFrom(owner());
         if (visible && !wasVisible_) {
             play(playOnShow_);
             wasVisible_ = true;
@@ -59,6 +74,16 @@ void Animation::advance(double seconds) {
     noteChange();  // a playing animation moves something on screen every frame
     if (time_ >= clips_[static_cast<std::size_t>(current_)].seconds) {
         playing_ = false;
+    }
+}
+
+void Animation::advance(double seconds) {
+    advanceBy(seconds);
+}
+
+void Animation::advanceAll(const std::vector<Animation*>& animations, double seconds) {
+    for (Animation* a : animations) {
+        a->advanceBy(seconds);
     }
 }
 

@@ -62,8 +62,12 @@ class Animation : public Component {
 
     // Called by the engine once per frame.
     void advance(double seconds);
+    // advance() of each, in order: the engine's frame, one call for all of them.
+    static void advanceAll(const std::vector<Animation*>& animations, double seconds);
 
   private:
+    // advance() itself, for advance() and advanceAll() alike.
+    void advanceBy(double seconds);
     // The index of the clip of that name; throws for an unknown name.
     [[nodiscard]] std::size_t find(std::string_view clipName) const;
     void start(std::size_t clip) {

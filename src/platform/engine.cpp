@@ -16,6 +16,44 @@
 #include "platform/video_player.h"
 
 namespace ww {
+namespace {
+
+// A controller's onFrame is found by the body its class has. GCC hands that out for a
+// member function bound to an object; elsewhere every controller's is called through
+// the virtual call, which does the same.
+using FrameHook = void (*)(Controller*);
+
+#if defined(__GNUC__) && !defined(__clang__)
+// A controller with the base's onFrame, to know that body by.
+class FramelessController final : public Controller {
+  public:
+    [[nodiscard]] std::string_view className() const override { return {}; }
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+FrameHook frameHookOf(Controller& c) {
+    return reinterpret_cast<FrameHook>(c.*(&Controller::onFrame));
+}
+#pragma GCC diagnostic pop
+// nullptr for the base's empty body.
+FrameHook ownFrameHookOf(Controller& c) {
+    static FramelessController frameless;
+    static const FrameHook none = frameHookOf(frameless);
+    const FrameHook hook = frameHookOf(c);
+    return hook == none ? nullptr : hook;
+}
+#else
+void virtualOnFrame(Controller* c) {
+    c->onFrame();
+}
+
+FrameHook ownFrameHookOf(Controller&) {
+    return &virtualOnFrame;
+}
+#endif
+
+}  // namespace
 
 std::string_view describe(ClickResult result) {
     switch (result) {
@@ -31,7 +69,10 @@ std::string_view describe(ClickResult result) {
     return "?";
 }
 
-Engine::Engine(Scene& scene) : scene_(scene) {}
+Engine::Engine(Scene& scene)
+    : scene_(scene), delayedCallError_([scene = &scene](const std::exception& e) {
+          scene->services().log.write(std::string("Exception in a delayed call: ") + e.what());
+      }) {}
 
 void Engine::guarded(std::string_view where, const std::function<void()>& fn) {
     try {
@@ -90,20 +131,29 @@ void Engine::frame(double now, const std::function<void()>& deliverInput, double
     if (deliverInput) {
         deliverInput();
     }
-    services.scheduler.runDue([&](const std::exception& e) {
-        services.log.write(std::string("Exception in a delayed call: ") + e.what());
-    });
-    for (Controller* c : scene_.controllers()) {
-        guardedHook(c, ".onFrame", [c] { c->onFrame(); });
+    services.scheduler.runDue(delayedCallError_);
+    if (frameCallsFor_ != scene_.controllers().size()) {
+        findFrameCalls();
+    }
+    for (const FrameCall& call : frameCalls_) {
+        guardedHook(call.controller, ".onFrame", [&call] { call.onFrame(call.controller); });
     }
     const double media = mediaSeconds < 0.0 ? lastDelta_ : mediaSeconds;
     for (VideoPlayer* v : scene_.videoPlayers()) {
         v->advance(media);
     }
-    for (Animation* a : scene_.animations()) {
-        a->advance(media);
-    }
+    Animation::advanceAll(scene_.animations(), media);
     ++frames_;
+}
+
+void Engine::findFrameCalls() {
+    frameCalls_.clear();
+    for (Controller* c : scene_.controllers()) {
+        if (const FrameHook hook = ownFrameHookOf(*c)) {
+            frameCalls_.push_back({c, hook});
+        }
+    }
+    frameCallsFor_ = scene_.controllers().size();
 }
 
 void Engine::pause() {

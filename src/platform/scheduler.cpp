@@ -84,16 +84,17 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
     // for the next frame. It moves into the storage of the previous batch, so a frame
     // allocates nothing; a call that runs the scheduler itself simply finds the spare taken
     // and grows its own.
-    std::size_t end = head_;
-    while (end < tasks_.size() && tasks_[end].due <= now) {
-        ++end;
-    }
-    if (end == head_) {
+    const std::size_t size = tasks_.size();
+    if (head_ == size || tasks_[head_].due > now) {
         return;
     }
-    if (end == head_ + 1) {
+    if (head_ + 1 == size || tasks_[head_ + 1].due > now) {
         runOne(onError);
         return;
+    }
+    std::size_t end = head_ + 2;
+    while (end < size && tasks_[end].due <= now) {
+        ++end;
     }
     std::vector<Task> due = std::move(spare_);
     due.clear();
@@ -139,7 +140,7 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
 void Scheduler::runOne(const std::function<void(const std::exception&)>& onError) {
     // A batch of one call (a pull's cover, its end): nothing else in it can be cancelled
     // while it runs, so it is taken off the front and run without the batch's storage.
-    Task task = std::move(tasks_[head_]);
+    DelayedCall call = std::move(tasks_[head_].fn);
     if (head_ + 1 == tasks_.size()) {
         tasks_.clear();
         head_ = 0;
@@ -150,7 +151,7 @@ void Scheduler::runOne(const std::function<void(const std::exception&)>& onError
     const bool nested = running_;
     running_ = true;
     try {
-        task.fn();
+        call();
     } catch (const std::exception& e) {
         onError(e);
     }

@@ -30,7 +30,11 @@ void PityLine::onFrame() {
     PityPanel->setShown(true);
     // The pull counter tells only on the wish with the guarantee; elsewhere it moves with
     // every pull and the words stay.
-    const WishRow& row = wishRow(wish);
+    if (wish != rowWish_) {
+        row_ = &wishRow(wish);
+        rowWish_ = wish;
+    }
+    const WishRow& row = *row_;
     const Reading reading{.wish = wish,
                           .state = {.garantFiveStar = menu.garantFiveStar,
                                     .garantFoStar = menu.garantFoStar,

@@ -19,6 +19,8 @@
 
 namespace ww {
 
+struct WishRow;
+
 class PityLine final : public Controller {
   public:
     // ---- scene references, bound by the scene builder ---------------------------------
@@ -47,6 +49,9 @@ class PityLine final : public Controller {
     MainCameraLink menu_;
     WishOnShowReader wishOnShow_;
     std::optional<Reading> shown_;
+    // The row of the wish read last: the table is the program's own.
+    const WishRow* row_ = nullptr;
+    int rowWish_ = 0;
     // The last few readings written and their words: pulls move the pity back and forth
     // between a few states (a ten-pull to the cap, a five-star back to rest), and working
     // the odds and the per cent figures out again each time is most of a frame.

@@ -174,6 +174,15 @@ class MenuScript final : public Controller, public MenuSceneRefs {
         bool taken = false;
     };
     CountsShown countsShown_;
+    // The background CheckMenuBgToChangeButtons last matched and which wishes' pull
+    // controls it shows: the backgrounds are bound with the scene, so the same one shows
+    // the same controls, and a frame only sets their flags again.
+    struct BackgroundControls {
+        const Sprite* background = nullptr;
+        std::array<bool, 8> shown{};
+        bool known = false;
+    };
+    BackgroundControls backgroundControls_;
     void offerKittens();
     void watchPullVideo();
 

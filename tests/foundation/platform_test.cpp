@@ -374,6 +374,60 @@ TEST(EngineModel, AnExceptionIsLoggedAndTheGameGoesOn) {
     EXPECT_TRUE(s.log.contains("Exception in a delayed call: bad call"));
 }
 
+// Records its onFrame calls into a shared list, by name.
+class FrameRecorder : public Controller {
+  public:
+    FrameRecorder(std::vector<std::string>& calls, std::string name)
+        : calls_(&calls), name_(std::move(name)) {}
+    void onFrame() override { calls_->push_back(name_); }
+    [[nodiscard]] std::string_view className() const override { return "FrameRecorder"; }
+
+  private:
+    std::vector<std::string>* calls_;
+    std::string name_;
+};
+
+// A subclass of a recorder that has its own frame too, and one that keeps its parent's.
+class LoudRecorder final : public FrameRecorder {
+  public:
+    using FrameRecorder::FrameRecorder;
+    void onFrame() override {
+        FrameRecorder::onFrame();
+        FrameRecorder::onFrame();
+    }
+};
+class QuietRecorder final : public FrameRecorder {
+  public:
+    using FrameRecorder::FrameRecorder;
+};
+
+// Has only the base's frame.
+class Frameless final : public Controller {
+  public:
+    [[nodiscard]] std::string_view className() const override { return "Frameless"; }
+};
+
+TEST(EngineModel, EveryFrameReachesEachControllersOwnOnFrameInCreationOrder) {
+    // The engine finds each controller's onFrame once and again whenever the scene gains
+    // controllers: one created between frames takes part from the next frame on, in its
+    // place, and the body called is the one the controller's class has.
+    BareScene s;
+    std::vector<std::string> calls;
+    SceneObject& o = s.scene.create("o");
+    o.add<FrameRecorder>(calls, "a");
+    o.add<Frameless>();
+    o.add<LoudRecorder>(calls, "b");
+    s.engine.start();
+    s.frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b"}));
+    calls.clear();
+    s.scene.create("p").add<QuietRecorder>(calls, "c");
+    o.add<Frameless>();
+    o.add<FrameRecorder>(calls, "d");
+    s.frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b", "c", "d"}));
+}
+
 TEST(EngineModel, ClicksNeedAVisibleInteractableButton) {
     BareScene s;
     SceneObject& parent = s.scene.create("parent");

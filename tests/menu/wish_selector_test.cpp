@@ -70,6 +70,14 @@ TEST_F(WishSelector, TheBackgroundGroupFollowsWhicheverOfTheTwentyFourSpritesIsS
                 EXPECT_EQ(shown(backgroundGroup(other)), other == row.wish)
                     << "background " << index << ", " << backgroundGroup(other);
             }
+            // The same background again: a group's flag changed by anything else is put
+            // back by the next frame.
+            const int other = row.wish % 8 + 1;
+            setShown(backgroundGroup(row.wish), false);
+            setShown(backgroundGroup(other), true);
+            frame();
+            EXPECT_TRUE(shown(backgroundGroup(row.wish))) << "background " << index;
+            EXPECT_FALSE(shown(backgroundGroup(other))) << "background " << index;
         }
     }
     // A picture that is none of the wish backgrounds hides every pull control, also

@@ -196,6 +196,31 @@ TEST_F(PityLineFixture, TheLineIsRightWhenThePityComesBack) {
     }
 }
 
+// The line's first wish is not wish 1: once the menu moves to wish 1, its pull counter
+// still reaches the line, frame by frame (the wish's row is kept between frames).
+TEST_F(PityLineFixture, TheGuaranteeCounterReachesTheLineAfterAnotherWish) {
+    frame();
+    tap("FirstLaunchEn");
+    menu().ChangeWish(1);  // wish 2 before the line's first frame
+    frame();
+    ASSERT_TRUE(startsWith(text("PityText"), "Next pull: 0.8"));
+    const std::string rest =
+        "Next pull: 0.8\u00A0% for a five-star, +0.1\u00A0% with each pull that misses, up to "
+        "1.7\u00A0%\n";
+    pickWish(1);
+    const std::pair<int, const char*> kCounters[] = {
+        {0, "Ten-pulls to a sure five-star: 5"},
+        {20, "Ten-pulls to a sure five-star: 3"},
+        {40, "The next ten-pull brings a sure five-star"},
+        {0, "Ten-pulls to a sure five-star: 5"},
+    };
+    for (const auto& [pulls, guarantee] : kCounters) {
+        menu().countWarp_1 = pulls;
+        frame();
+        EXPECT_EQ(text("PityText"), rest + guarantee) << "countWarp_1 " << pulls;
+    }
+}
+
 // The outlook's count of ten-pulls against the game itself: ten-pulls that roll no
 // five-star, until the guarantee brings one.
 TEST_F(OddsFixture, TheGuaranteeComesWithTheTenPullTheLineNames) {
