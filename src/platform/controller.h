@@ -32,8 +32,10 @@ class Controller : public Component {
     virtual void onCreate() {}
     // Once, after every controller has been created and before the first frame.
     virtual void onSceneStart() {}
-    // Every frame, in creation order, after the due delayed calls have run.
-    virtual void onFrame() {}
+    // Every frame, in creation order, after the due delayed calls have run. The base's
+    // does nothing and says so: a controller that keeps it is not called again (an
+    // override never calls it).
+    virtual void onFrame() { takesFrames_ = false; }
     // Whenever the app is paused (hidden, minimised, about to quit). Save here.
     virtual void onPause() {}
     // When the scene is torn down; release bindings added to other objects.
@@ -43,11 +45,16 @@ class Controller : public Component {
     [[nodiscard]] virtual std::string_view className() const = 0;
     // The public operations, for scripts; bound controls call the members directly.
     [[nodiscard]] virtual std::vector<Operation> operations() { return {}; }
+    // False once the base's empty onFrame has run: the engine's frame skips the call.
+    [[nodiscard]] bool takesFrames() const { return takesFrames_; }
 
   protected:
     [[nodiscard]] Scene& scene() const { return owner().scene(); }
     // Inline: the pulls reach the random source through it for every draw.
     [[nodiscard]] Services& services() const { return owner().scene().services(); }
+
+  private:
+    bool takesFrames_ = true;
 };
 
 }  // namespace ww

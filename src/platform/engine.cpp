@@ -16,44 +16,6 @@
 #include "platform/video_player.h"
 
 namespace ww {
-namespace {
-
-// A controller's onFrame is found by the body its class has. GCC hands that out for a
-// member function bound to an object; elsewhere every controller's is called through
-// the virtual call, which does the same.
-using FrameHook = void (*)(Controller*);
-
-#if defined(__GNUC__) && !defined(__clang__)
-// A controller with the base's onFrame, to know that body by.
-class FramelessController final : public Controller {
-  public:
-    [[nodiscard]] std::string_view className() const override { return {}; }
-};
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-FrameHook frameHookOf(Controller& c) {
-    return reinterpret_cast<FrameHook>(c.*(&Controller::onFrame));
-}
-#pragma GCC diagnostic pop
-// nullptr for the base's empty body.
-FrameHook ownFrameHookOf(Controller& c) {
-    static FramelessController frameless;
-    static const FrameHook none = frameHookOf(frameless);
-    const FrameHook hook = frameHookOf(c);
-    return hook == none ? nullptr : hook;
-}
-#else
-void virtualOnFrame(Controller* c) {
-    c->onFrame();
-}
-
-FrameHook ownFrameHookOf(Controller&) {
-    return &virtualOnFrame;
-}
-#endif
-
-}  // namespace
 
 std::string_view describe(ClickResult result) {
     switch (result) {
@@ -112,7 +74,7 @@ void Engine::logException(std::string_view place, std::string_view detail,
 
 void Engine::start() {
     // Controllers created while others start (none do today) are not started twice.
-    const auto controllers = scene_.controllers();
+    const auto& controllers = scene_.controllers();
     for (Controller* c : controllers) {
         guardedHook(c, ".onCreate", [c] { c->onCreate(); });
     }
@@ -132,11 +94,14 @@ void Engine::frame(double now, const std::function<void()>& deliverInput, double
         deliverInput();
     }
     services.scheduler.runDue(delayedCallError_);
-    if (frameCallsFor_ != scene_.controllers().size()) {
-        findFrameCalls();
-    }
-    for (const FrameCall& call : frameCalls_) {
-        guardedHook(call.controller, ".onFrame", [&call] { call.onFrame(call.controller); });
+    // By index: a controller made during the frame joins it, and the list may grow under
+    // the loop. One that has only the base's empty frame is called once and then skipped.
+    const auto& controllers = scene_.controllers();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        Controller* c = controllers[i];
+        if (c->takesFrames()) {
+            guardedHook(c, ".onFrame", [c] { c->onFrame(); });
+        }
     }
     const double media = mediaSeconds < 0.0 ? lastDelta_ : mediaSeconds;
     for (VideoPlayer* v : scene_.videoPlayers()) {
@@ -144,16 +109,6 @@ void Engine::frame(double now, const std::function<void()>& deliverInput, double
     }
     Animation::advanceAll(scene_.animations(), media);
     ++frames_;
-}
-
-void Engine::findFrameCalls() {
-    frameCalls_.clear();
-    for (Controller* c : scene_.controllers()) {
-        if (const FrameHook hook = ownFrameHookOf(*c)) {
-            frameCalls_.push_back({c, hook});
-        }
-    }
-    frameCallsFor_ = scene_.controllers().size();
 }
 
 void Engine::pause() {

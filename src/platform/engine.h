@@ -7,7 +7,6 @@
 #include <exception>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 namespace ww {
 
@@ -64,15 +63,6 @@ class Engine {
     void guardedHook(const Controller* c, std::string_view hook, Fn&& fn);
     void logException(std::string_view place, std::string_view detail, const std::exception& e);
 
-    // The controllers' onFrame as the frame calls them: only those with a frame of their
-    // own (the base's empty one does nothing), each by the body its class has, found
-    // again whenever the scene has gained controllers (it never loses any).
-    struct FrameCall {
-        Controller* controller;
-        void (*onFrame)(Controller*);
-    };
-    void findFrameCalls();
-
     // The button of the object tapped last: a player taps the same few again and again,
     // and finding it among the components is most of a tap's cost.
     [[nodiscard]] Button* buttonOf(SceneObject& object);
@@ -81,8 +71,6 @@ class Engine {
     // What runDue does with an exception from a delayed call, made once: every frame runs
     // the due calls, and most frames would otherwise build the handler for nothing.
     std::function<void(const std::exception&)> delayedCallError_;
-    std::vector<FrameCall> frameCalls_;
-    std::size_t frameCallsFor_ = 0;  // the scene's count of controllers they were found for
     SceneObject* buttonObject_ = nullptr;
     Button* button_ = nullptr;
     std::uint64_t frames_ = 0;

@@ -407,10 +407,27 @@ class Frameless final : public Controller {
     [[nodiscard]] std::string_view className() const override { return "Frameless"; }
 };
 
+// On its first frame, makes recorders enough for the scene's list to grow under the loop.
+class Spawner final : public Controller {
+  public:
+    Spawner(std::vector<std::string>& calls, int count) : calls_(&calls), count_(count) {}
+    void onFrame() override {
+        calls_->push_back("spawner");
+        for (; count_ > 0; --count_) {
+            owner().add<FrameRecorder>(*calls_, "new" + std::to_string(count_));
+        }
+    }
+    [[nodiscard]] std::string_view className() const override { return "Spawner"; }
+
+  private:
+    std::vector<std::string>* calls_;
+    int count_;
+};
+
 TEST(EngineModel, EveryFrameReachesEachControllersOwnOnFrameInCreationOrder) {
-    // The engine finds each controller's onFrame once and again whenever the scene gains
-    // controllers: one created between frames takes part from the next frame on, in its
-    // place, and the body called is the one the controller's class has.
+    // Every controller's own onFrame, in the scene's order; one with only the base's empty
+    // frame is left out once it has run it, and one created between frames takes part
+    // from the next frame on, in its place.
     BareScene s;
     std::vector<std::string> calls;
     SceneObject& o = s.scene.create("o");
@@ -426,6 +443,24 @@ TEST(EngineModel, EveryFrameReachesEachControllersOwnOnFrameInCreationOrder) {
     o.add<FrameRecorder>(calls, "d");
     s.frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b", "c", "d"}));
+}
+
+TEST(EngineModel, ControllersMadeDuringAFrameJoinThatFrame) {
+    // Enough of them that the scene's list of controllers moves while the frame walks it.
+    BareScene s;
+    std::vector<std::string> calls;
+    SceneObject& o = s.scene.create("o");
+    o.add<FrameRecorder>(calls, "a");
+    o.add<Spawner>(calls, 40);
+    s.engine.start();
+    s.frame();
+    ASSERT_EQ(calls.size(), 42U);
+    EXPECT_EQ(calls[1], "spawner");
+    EXPECT_EQ(calls[2], "new40");
+    EXPECT_EQ(calls[41], "new1");
+    calls.clear();
+    s.frame();
+    EXPECT_EQ(calls.size(), 42U);
 }
 
 TEST(EngineModel, ClicksNeedAVisibleInteractableButton) {
