@@ -103,6 +103,7 @@ class ScriptedRandom final : public Random {
 
     // Answers the draws the queue holds no value for, in place of the seeded generator:
     // an enumeration of every roll sequence picks each draw itself. Empty: the generator.
+    // An answer outside the draw's range is a fault, as a queued one is.
     void answerUnqueued(std::function<int(int minInclusive, int maxExclusive)> answer) {
         answer_ = std::move(answer);
         plain_ = queued_.empty() && !answer_ ? &seeded_ : nullptr;

@@ -294,6 +294,11 @@ TEST(RandomSource, ScriptedValuesComeFirstAndAreChecked) {
     EXPECT_GE(v, 0);
     EXPECT_LT(v, 1000);
     EXPECT_FALSE(r.fault());
+    // An answerer's values are held to the draw's range the same way.
+    r.answerUnqueued([](int, int last) { return last; });
+    EXPECT_EQ(r.draw(3, 22), 3);
+    ASSERT_TRUE(r.fault());
+    EXPECT_NE(r.fault()->find("3..21"), std::string::npos) << *r.fault();
 }
 
 TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
