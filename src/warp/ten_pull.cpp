@@ -75,6 +75,8 @@ void MenuScript::tenPullStep(const WishRow& wish) {
     if (summonTenIndex > 9) {
         return;
     }
+    // With the test above, the cell the step writes is one of the grid's (a script may
+    // set the index to anything).
     const int r = randomDrop_First.at(static_cast<std::size_t>(summonTenIndex));
     // Against the thresholds as they stand after the batch update: a roll the batch saw
     // as four-star can come out as five-star here.
