@@ -37,11 +37,8 @@ void MenuScript::tenPull(const WishRow& wish) {
 
     // The video shows the best roll against the thresholds before the batch moves them.
     // Nothing reads maxDropRare between the rolls: the batch's best is written once.
-    int lowest = roll::kRollCount;
-    for (int& roll : randomDrop_First) {
-        roll = services().random.draw(0, roll::kRollCount);
-        lowest = std::min(lowest, roll);
-    }
+    services().random.drawEach(randomDrop_First, 0, roll::kRollCount);
+    const int lowest = *std::min_element(randomDrop_First.begin(), randomDrop_First.end());
     maxDropRare =
         roll::batchBest(maxDropRare, randomDrop_First, lowest, garantFiveStar, garantFoStar);
     CheckUpGarant_x10();
