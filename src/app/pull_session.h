@@ -37,7 +37,6 @@ class PullSession {
     void topUp(int passes);
     void step(double seconds);
     [[nodiscard]] int starsOnPanel() const;
-    [[nodiscard]] int starsInCell(int s) const;
 
     SimulateOptions options_;
     HeadlessGame game_;
