@@ -31,9 +31,10 @@ HeadlessOptions headlessOptions(const SimulateOptions& options) {
     return h;
 }
 
-// Anything but a four- or five-star line counts as three stars, as the panel shows it.
-int starsOf(std::string_view line) {
-    const int stars = starsOfLine(line);
+// The stars of the result on the panel, read off its star line: anything but a four- or
+// five-star line counts as three stars, as the panel shows it. Every single pull asks.
+[[gnu::always_inline]] inline int starsOnPanel(const MenuScript& menu) {
+    const int stars = starsOfLine(menu.StarsLoot->view());
     return stars == 0 ? 3 : stars;
 }
 
@@ -92,7 +93,7 @@ PullSession::PullSession(const SimulateOptions& options)
 void PullSession::single() {
     topUp(1);
     pullOne_->click();
-    gaps_.result(starsOnPanel());
+    gaps_.result(starsOnPanel(menu_));
     // The tap on the result: it runs the close the player's tap runs. (Between
     // frames the name block never finishes coming in, so the tap's guard is not
     // asked here.)
@@ -174,10 +175,6 @@ void PullSession::topUp(int passes) {
 void PullSession::step(double seconds) {
     game_.engine().frame(game_.now() + seconds);
     sinceFrame_ = 0;
-}
-
-int PullSession::starsOnPanel() const {
-    return starsOf(menu_.StarsLoot->view());
 }
 
 }  // namespace ww

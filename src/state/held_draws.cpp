@@ -9,6 +9,11 @@ int HeldDraws::fromHeld(Random& random, int minInclusive, int maxExclusive) {
     return value;
 }
 
+void HeldDraws::dropAll() {
+    held_.clear();
+    straight_ = !ahead_;
+}
+
 int HeldDraws::heldOrDrawn(Random& random, int minInclusive, int maxExclusive) {
     auto sameRange = [&](const Draw& d) {
         return d.minInclusive == minInclusive && d.maxExclusive == maxExclusive;

@@ -36,8 +36,7 @@ class HeldDraws {
     // Every pull's close asks; nearly always nothing is held.
     void clear() {
         if (!straight_) {
-            held_.clear();
-            straight_ = !ahead_;
+            dropAll();
         }
     }
     [[nodiscard]] std::size_t held() const { return held_.size(); }
@@ -50,6 +49,8 @@ class HeldDraws {
     };
     int fromHeld(Random& random, int minInclusive, int maxExclusive);
     int heldOrDrawn(Random& random, int minInclusive, int maxExclusive);
+    // Out of line, so that a close's test of the flag stays a few instructions.
+    void dropAll();
 
     std::deque<Draw> held_;
     std::size_t cursor_ = 0;
