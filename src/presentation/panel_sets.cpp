@@ -13,7 +13,7 @@ template <class T>
 void need(const std::vector<T*>& set, std::string_view name, std::size_t size) {
     if (set.size() < size) {
         throw std::logic_error("the scene's " + std::string(name) + " holds " +
-                               std::to_string(set.size()) + " entries; the result panel needs " +
+                               std::to_string(set.size()) + " entries; a pull needs " +
                                std::to_string(size));
     }
 }
@@ -49,6 +49,7 @@ void checkSceneSets(const MenuScript& menu) {
     need(m.StarsLoot_HeroTen, "StarsLoot_HeroTen", kGridCells);
     need(m.Back_Bg_4_Star, "Back_Bg_4_Star", kGridCells);
     need(m.Back_Bg_5_Star, "Back_Bg_5_Star", kGridCells);
+    need(m.SumVideo, "SumVideo", 3);  // the pull clips of the three rarities
 }
 
 }  // namespace ww::panel

@@ -1,6 +1,6 @@
-// The sizes the result panel and the ten-pull grid count on in the scene's picture sets and
-// cell lists. Checked once when the scene is bound, so a pull's writes index them without
-// a check of their own wherever the index is known good.
+// The sizes the result panel, the ten-pull grid and the pull clip count on in the scene's
+// sets and cell lists. Checked once when the scene is bound, so a pull's writes index them
+// without a check of their own wherever the index is known good.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +12,9 @@ namespace ww::panel {
 
 // Cells of the ten-pull grid: one per roll of the batch.
 inline constexpr std::size_t kGridCells = std::tuple_size_v<decltype(MenuScript::randomDrop_First)>;
-// Throws std::logic_error naming the first set or list that holds fewer entries than the
-// panel and the grid index.
+
+// Throws std::logic_error naming the first set or list that holds fewer entries than a
+// pull indexes.
 void checkSceneSets(const MenuScript& menu);
 
 }  // namespace ww::panel

@@ -36,6 +36,7 @@ TEST(PanelSets, TheBuiltSceneHoldsEverySetAndAShortOneIsNamed) {
         {"LootHeroTen_Stihiya_Image", dropLast(&MenuSceneRefs::LootHeroTen_Stihiya_Image)},
         {"StarsLoot_HeroTen", dropLast(&MenuSceneRefs::StarsLoot_HeroTen)},
         {"Back_Bg_5_Star", dropLast(&MenuSceneRefs::Back_Bg_5_Star)},
+        {"SumVideo", dropLast(&MenuSceneRefs::SumVideo)},
     };
     for (const ShortSet& c : cases) {
         HeadlessGame game;
