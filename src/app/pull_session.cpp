@@ -2,11 +2,13 @@
 // through the wish's buttons, each result closed and each grid left as a player would.
 #include "app/pull_session.h"
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "presentation/item_catalogue.h"
+#include "presentation/panel_sets.h"
 #include "presentation/star_line.h"
 #include "state/menu_script.h"
 #include "warp/wish_table.h"
@@ -29,11 +31,43 @@ HeadlessOptions headlessOptions(const SimulateOptions& options) {
     return h;
 }
 
-// Anything but a four- or five-star line counts as three stars, as the panel shows it.
-int starsOf(std::string_view line) {
-    const int stars = starsOfLine(line);
+// The stars of the result on the panel, read off its star line: anything but a four- or
+// five-star line counts as three stars, as the panel shows it. Every single pull asks.
+[[gnu::always_inline]] inline int starsOnPanel(const MenuScript& menu) {
+    const int stars = starsOfLine(menu.StarsLoot->view());
     return stars == 0 ? 3 : stars;
 }
+
+// The stars each cell of the ten-pull grid shows, read off its frame: the card frames of
+// three, four and five stars, the hero frames of four and five. The lists are taken once
+// for the ten cells.
+struct GridStars {
+    explicit GridStars(const MenuScript& menu)
+        : cells(menu.LootBookObjxten.data(), panel::kGridCells),
+          cardFrames(menu.LootBookObjxten_Image.data()),
+          heroFrames(menu.LootHeroObjxten_Image.data()),
+          fourStarCard(menu.LootBookObjxten_Sprites[1]),
+          fiveStarCard(menu.LootBookObjxten_Sprites[2]),
+          fiveStarHero(menu.LootHeroObjxten_Sprites[1]) {}
+
+    [[nodiscard]] int inCell(std::size_t s) const {
+        if (cells[s]->isShown()) {
+            const Sprite* frame = cardFrames[s]->sprite();
+            if (frame == fiveStarCard) {
+                return 5;
+            }
+            return frame == fourStarCard ? 4 : 3;
+        }
+        return heroFrames[s]->sprite() == fiveStarHero ? 5 : 4;
+    }
+
+    std::span<SceneObject* const> cells;  // the card half of each cell
+    Image* const* cardFrames;
+    Image* const* heroFrames;
+    const Sprite* fourStarCard;
+    const Sprite* fiveStarCard;
+    const Sprite* fiveStarHero;
+};
 
 }  // namespace
 
@@ -59,7 +93,7 @@ PullSession::PullSession(const SimulateOptions& options)
 void PullSession::single() {
     topUp(1);
     pullOne_->click();
-    gaps_.result(starsOnPanel());
+    gaps_.result(starsOnPanel(menu_));
     // The tap on the result: it runs the close the player's tap runs. (Between
     // frames the name block never finishes coming in, so the tap's guard is not
     // asked here.)
@@ -82,8 +116,9 @@ void PullSession::ten() {
     if (!menu_.GetLootBgEndx10->isShown()) {
         throw std::logic_error("the skip did not end on the ten-pull grid");
     }
-    for (int s = 0; s < 10; ++s) {
-        gaps_.result(starsInCell(s));
+    const GridStars grid(menu_);
+    for (std::size_t s = 0; s < grid.cells.size(); ++s) {
+        gaps_.result(grid.inCell(s));
     }
     // One frame with the grid up (the menu's grid reset of the thresholds runs in
     // it, and the delayed calls of the pull), long enough for the reveal animations
@@ -140,22 +175,6 @@ void PullSession::topUp(int passes) {
 void PullSession::step(double seconds) {
     game_.engine().frame(game_.now() + seconds);
     sinceFrame_ = 0;
-}
-
-int PullSession::starsOnPanel() const {
-    return starsOf(menu_.StarsLoot->view());
-}
-
-int PullSession::starsInCell(int s) const {
-    const auto i = static_cast<std::size_t>(s);
-    if (menu_.LootBookObjxten[i]->isShown()) {
-        const Sprite* frame = menu_.LootBookObjxten_Image[i]->sprite();
-        if (frame == menu_.LootBookObjxten_Sprites[2]) {
-            return 5;
-        }
-        return frame == menu_.LootBookObjxten_Sprites[1] ? 4 : 3;
-    }
-    return menu_.LootHeroObjxten_Image[i]->sprite() == menu_.LootHeroObjxten_Sprites[1] ? 5 : 4;
 }
 
 }  // namespace ww

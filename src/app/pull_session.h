@@ -36,8 +36,6 @@ class PullSession {
     Button* buttonOf(const std::string& name);
     void topUp(int passes);
     void step(double seconds);
-    [[nodiscard]] int starsOnPanel() const;
-    [[nodiscard]] int starsInCell(int s) const;
 
     SimulateOptions options_;
     HeadlessGame game_;

@@ -21,13 +21,17 @@ SeededRandom::SeededRandom(std::uint64_t seed) {
 }
 
 int ScriptedRandom::scriptedRange(int minInclusive, int maxExclusive) {
-    if (queued_.empty()) {
-        return answer_ ? answer_(minInclusive, maxExclusive)
-                       : seeded_.range(minInclusive, maxExclusive);
+    int value = 0;
+    if (!queued_.empty()) {
+        value = queued_.front();
+        queued_.pop_front();
+        plain_ = queued_.empty() && !answer_ ? &seeded_ : nullptr;
+    } else if (answer_) {
+        // Checked as a queued value is: the pools index pictures by what a draw returns.
+        value = answer_(minInclusive, maxExclusive);
+    } else {
+        return seeded_.range(minInclusive, maxExclusive);
     }
-    const int value = queued_.front();
-    queued_.pop_front();
-    plain_ = queued_.empty() && !answer_ ? &seeded_ : nullptr;
     if (value < minInclusive || value >= maxExclusive) {
         if (!fault_) {
             fault_ = "rolled value " + std::to_string(value) + " is outside the draw's range " +

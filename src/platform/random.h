@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace ww {
@@ -27,6 +28,9 @@ class Random {
     // The same draw, straight from the generator without a virtual call while nothing else
     // answers the draws (every draw of a simulation, and of play): the pulls draw so.
     int draw(int minInclusive, int maxExclusive);
+    // One draw for each value of `out`, in order, all from the same range: the same values
+    // as that many draw() calls, with the generator's state kept at hand between them.
+    void drawEach(std::span<int> out, int minInclusive, int maxExclusive);
 
   protected:
     // The generator that answers every draw for now, or none when range() must decide.
@@ -103,6 +107,7 @@ class ScriptedRandom final : public Random {
 
     // Answers the draws the queue holds no value for, in place of the seeded generator:
     // an enumeration of every roll sequence picks each draw itself. Empty: the generator.
+    // An answer outside the draw's range is a fault, as a queued one is.
     void answerUnqueued(std::function<int(int minInclusive, int maxExclusive)> answer) {
         answer_ = std::move(answer);
         plain_ = queued_.empty() && !answer_ ? &seeded_ : nullptr;
@@ -127,6 +132,22 @@ inline int Random::draw(int minInclusive, int maxExclusive) {
         return plain_->range(minInclusive, maxExclusive);
     }
     return range(minInclusive, maxExclusive);
+}
+
+inline void Random::drawEach(std::span<int> out, int minInclusive, int maxExclusive) {
+    if (plain_ != nullptr) [[likely]] {
+        // A copy on the stack: its state stays in registers for the batch, and nothing
+        // else draws before it is written back.
+        SeededRandom generator(*plain_);
+        for (int& value : out) {
+            value = generator.range(minInclusive, maxExclusive);
+        }
+        *plain_ = generator;
+        return;
+    }
+    for (int& value : out) {
+        value = range(minInclusive, maxExclusive);
+    }
 }
 
 }  // namespace ww

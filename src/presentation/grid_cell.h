@@ -5,18 +5,20 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
+#include "presentation/panel_sets.h"
 #include "presentation/star_line.h"
 #include "state/menu_script.h"
 
 namespace ww::panel {
 
-// The card half (hero false) or the hero half of cell summonTenIndex. Throws
-// std::out_of_range for a cell outside the grid, before anything is written.
-[[gnu::always_inline]] inline void writeGridCell(MenuScript& menu, bool hero) {
-    const auto s = static_cast<std::size_t>(menu.summonTenIndex);
-    SceneObject* card = menu.LootBookObjxten.at(s);
-    SceneObject* heroHalf = menu.LootHeroObjxten.at(s);
+namespace detail {
+
+// Cell s (below kGridCells) of the lists the scene's check has found whole, and the
+// frames of each rarity there.
+[[gnu::always_inline]] inline void writeCell(MenuScript& menu, bool hero, std::size_t s) {
     const int stars = starsOfLine(menu.StarsLoot->view());
     // A save reading ahead fills no cell: the reveal does when it gets there.
     if (menu.lookingAhead()) {
@@ -24,41 +26,51 @@ namespace ww::panel {
     }
 
     if (!hero) {
-        Image* frame = menu.LootBookObjxten_Image.at(s);
-        Image* picture = menu.LootBookTen_Image.at(s);
-        Image* path = menu.LootBookTen_Stihiya_Image.at(s);
-        card->setShown(true);
-        heroHalf->setShown(false);
+        menu.LootBookObjxten[s]->setShown(true);
+        menu.LootHeroObjxten[s]->setShown(false);
         if (stars != 0) {
-            frame->setSprite(menu.LootBookObjxten_Sprites.at(static_cast<std::size_t>(stars - 3)));
+            menu.LootBookObjxten_Image[s]->setSprite(
+                menu.LootBookObjxten_Sprites[static_cast<std::size_t>(stars - 3)]);
         }
-        picture->setSprite(menu.LootBook->sprite());
-        path->setSprite(menu.ImageLootStihiya->sprite());
+        menu.LootBookTen_Image[s]->setSprite(menu.LootBook->sprite());
+        menu.LootBookTen_Stihiya_Image[s]->setSprite(menu.ImageLootStihiya->sprite());
         return;
     }
 
-    Image* frame = menu.LootHeroObjxten_Image.at(s);
-    Image* picture = menu.LootHeroTen_Image.at(s);
-    Image* path = menu.LootHeroTen_Stihiya_Image.at(s);
-    TextLabel* starLabel = menu.StarsLoot_HeroTen.at(s);
-    SceneObject* back4 = menu.Back_Bg_4_Star.at(s);
-    SceneObject* back5 = menu.Back_Bg_5_Star.at(s);
-    card->setShown(false);
-    heroHalf->setShown(true);
+    menu.LootBookObjxten[s]->setShown(false);
+    menu.LootHeroObjxten[s]->setShown(true);
     if (stars == 4) {
-        frame->setSprite(menu.LootHeroObjxten_Sprites.at(0));
-        starLabel->setConstantText(kFourStars);
-        back4->setShown(true);
-        back5->setShown(false);
+        menu.LootHeroObjxten_Image[s]->setSprite(menu.LootHeroObjxten_Sprites[0]);
+        menu.StarsLoot_HeroTen[s]->setConstantText(kFourStars);
+        menu.Back_Bg_4_Star[s]->setShown(true);
+        menu.Back_Bg_5_Star[s]->setShown(false);
     }
     if (stars == 5) {
-        frame->setSprite(menu.LootHeroObjxten_Sprites.at(1));
-        starLabel->setConstantText(kFiveStars);
-        back4->setShown(false);
-        back5->setShown(true);
+        menu.LootHeroObjxten_Image[s]->setSprite(menu.LootHeroObjxten_Sprites[1]);
+        menu.StarsLoot_HeroTen[s]->setConstantText(kFiveStars);
+        menu.Back_Bg_4_Star[s]->setShown(false);
+        menu.Back_Bg_5_Star[s]->setShown(true);
     }
-    picture->setSprite(menu.LootHeroes->sprite());
-    path->setSprite(menu.ImageLootStihiya->sprite());
+    menu.LootHeroTen_Image[s]->setSprite(menu.LootHeroes->sprite());
+    menu.LootHeroTen_Stihiya_Image[s]->setSprite(menu.ImageLootStihiya->sprite());
+}
+
+}  // namespace detail
+
+// The card half (hero false) or the hero half of cell summonTenIndex, which a script may
+// have set to anything. Throws std::out_of_range for a cell outside the grid, before
+// anything is written.
+inline void writeGridCell(MenuScript& menu, bool hero) {
+    const auto s = static_cast<std::size_t>(menu.summonTenIndex);
+    if (s >= kGridCells) {
+        throw std::out_of_range("no ten-pull grid cell " + std::to_string(menu.summonTenIndex));
+    }
+    detail::writeCell(menu, hero, s);
+}
+
+// The same from a reveal step, which has checked summonTenIndex against its rolls.
+[[gnu::always_inline]] inline void writeStepCell(MenuScript& menu, bool hero) {
+    detail::writeCell(menu, hero, static_cast<std::size_t>(menu.summonTenIndex));
 }
 
 }  // namespace ww::panel

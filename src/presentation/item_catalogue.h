@@ -37,6 +37,26 @@ inline constexpr std::array<int, 13> kHero4Paths{10, 7, 13, 8, 7, 8, 11, 8, 13, 
 inline constexpr std::array<int, 10> kHero5Paths{10, 13, 11, 8, 7, 9, 8, 12, 10, 12};
 inline constexpr std::array<int, 10> kCard5Paths{4, 2, 1, 3, 5, 6, 4, 0, 2, 5};
 
+}  // namespace detail
+
+// The path icons an item can carry: 0..13.
+inline constexpr int kPathIcons = 14;
+
+namespace detail {
+
+// The panel shows a pool's path icon without testing it against the icons' set.
+template <std::size_t N>
+constexpr bool allPathIcons(const std::array<int, N>& paths) {
+    for (int p : paths) {
+        if (p < 0 || p >= kPathIcons) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(allPathIcons(kCard3Paths) && allPathIcons(kCard4Paths) && allPathIcons(kHero4Paths) &&
+              allPathIcons(kHero5Paths) && allPathIcons(kCard5Paths));
+
 struct ClassRow {
     int count;
     int firstCounter;  // position of item 1's counter in field order
@@ -55,7 +75,7 @@ inline constexpr std::array<ClassRow, kClassCount> kRows{{
     {10, 65, 5, false, "card5", kCard5Paths.data()},
 }};
 
-inline const ClassRow& row(ItemClass itemClass) {
+constexpr const ClassRow& row(ItemClass itemClass) {
     return kRows.at(static_cast<std::size_t>(itemClass));
 }
 
@@ -71,7 +91,7 @@ inline int position(ItemClass itemClass, int index) {
 }  // namespace detail
 
 // 21, 21, 13, 10, 10.
-[[nodiscard]] inline int itemCount(ItemClass itemClass) {
+[[nodiscard]] constexpr int itemCount(ItemClass itemClass) {
     return detail::row(itemClass).count;
 }
 // Stars of the class: 3, 4, 4, 5, 5.

@@ -60,22 +60,37 @@ inline constexpr std::array<PictureSet, 7> kPictureSets{{
 
 }  // namespace detail
 
-// Picture i (0-based) of the set on its display, the other display hidden, and the glow
-// of its rarity. Throws std::out_of_range for an index outside the set.
-inline void showPicture(MenuScript& menu, Picture which, int i) {
-    const detail::PictureSet& p = detail::kPictureSets[static_cast<std::size_t>(which)];
-    // Both look-ups come first: a bad index changes nothing on the panel.
-    Sprite* picture = (menu.*p.sprites).at(static_cast<std::size_t>(i));
-    Sprite* glow = menu.LightEff.at(static_cast<std::size_t>(p.glow));
+namespace detail {
+
+// The picture on its display, the other display hidden, and the glow of its rarity. The
+// glow's set holds both glows: the scene's check (panel_sets.h) has seen to it.
+[[gnu::always_inline]] inline void putPicture(MenuScript& menu, const PictureSet& p,
+                                              Sprite* picture) {
     if (menu.lookingAhead()) {
         return;
     }
-
     (menu.*p.image)->setSprite(picture);
     menu.BookAnimObj->setShown(!p.hero);
     menu.LootHeroesObj->setShown(p.hero);
-    menu.LightAnim2Image->setSprite(glow);
+    menu.LightAnim2Image->setSprite(menu.LightEff[static_cast<std::size_t>(p.glow)]);
     menu.LightAnim2Image->setColor(p.glowColor);
+}
+
+}  // namespace detail
+
+// Picture i (0-based) of the set on its display, the other display hidden, and the glow
+// of its rarity. Throws std::out_of_range for an index outside the set, before anything
+// on the panel changes.
+inline void showPicture(MenuScript& menu, Picture which, int i) {
+    const detail::PictureSet& p = detail::kPictureSets[static_cast<std::size_t>(which)];
+    detail::putPicture(menu, p, (menu.*p.sprites).at(static_cast<std::size_t>(i)));
+}
+
+// The same for an index the caller knows to be below the item count of the set's class
+// (a number drawn from the whole class): the scene's check has found the set that long.
+[[gnu::always_inline]] inline void showPictureInClass(MenuScript& menu, Picture which, int i) {
+    const detail::PictureSet& p = detail::kPictureSets[static_cast<std::size_t>(which)];
+    detail::putPicture(menu, p, (menu.*p.sprites)[static_cast<std::size_t>(i)]);
 }
 
 // The name of item k (1-based) of the class in the interface language, and one more in
@@ -109,6 +124,14 @@ inline void showStars(MenuScript& menu, int stars) {
 inline void showPath(MenuScript& menu, int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < menu.SpriteLootStihiya.size() &&
         !menu.lookingAhead()) {
+        menu.ImageLootStihiya->setSprite(menu.SpriteLootStihiya[static_cast<std::size_t>(i)]);
+    }
+}
+
+// The path icon of an item in the catalogue: one of its icons (item_catalogue.h checks
+// them when compiled), in a set the scene's check has found whole.
+[[gnu::always_inline]] inline void showItemPath(MenuScript& menu, int i) {
+    if (!menu.lookingAhead()) {
         menu.ImageLootStihiya->setSprite(menu.SpriteLootStihiya[static_cast<std::size_t>(i)]);
     }
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/key_value_store.h"
+#include "platform/services.h"
 #include "state/menu_script.h"
 
 namespace ww {
@@ -96,8 +98,12 @@ void MenuScript::settleClose(Closed closed) {
         // Every result of the pull is in the player's hands now; draws read ahead for it
         // are spent or stale.
         heldDraws_.clear();
-        // A crash from here on loses nothing.
-        saveAtPullEnd();
+        // A crash from here on loses nothing. A store that keeps nothing beyond the run
+        // gains nothing from a save, and simulations close millions of pulls: asked here,
+        // without a call.
+        if (services().store.persists()) {
+            saveAtPullEnd();
+        }
     }
 }
 

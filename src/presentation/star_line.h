@@ -33,6 +33,17 @@ inline constexpr std::string_view kFiveStars = "\u2726\u2726\u2726\u2726\u2726";
     static_assert(kThreeStars.size() != kFourStars.size() &&
                   kFourStars.size() != kFiveStars.size() &&
                   kThreeStars.size() != kFiveStars.size());
+    // A label given one of the lines holds that very view: known by its address and length.
+    const char* text = line.data();
+    if (text == kThreeStars.data() && line.size() == kThreeStars.size()) {
+        return 3;
+    }
+    if (text == kFourStars.data() && line.size() == kFourStars.size()) {
+        return 4;
+    }
+    if (text == kFiveStars.data() && line.size() == kFiveStars.size()) {
+        return 5;
+    }
     int stars = 0;
     switch (line.size()) {
         case kThreeStars.size():

@@ -3,6 +3,7 @@
 #include "platform/audio_source.h"
 #include "platform/scene.h"
 #include "platform/video_player.h"
+#include "presentation/panel_sets.h"
 #include "scene/scene_kit.h"
 #include "state/menu_script.h"
 
@@ -44,6 +45,8 @@ BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
     if (settings.comfort) {
         buildComfortLayer(kit, menu);
     }
+    // Once here, so that a pull indexes the sets it knows the size of without a check.
+    panel::checkSceneSets(menu);
     return {&menu};
 }
 

@@ -4,6 +4,17 @@
 namespace ww {
 
 int HeldDraws::fromHeld(Random& random, int minInclusive, int maxExclusive) {
+    const int value = heldOrDrawn(random, minInclusive, maxExclusive);
+    straight_ = held_.empty() && !ahead_;
+    return value;
+}
+
+void HeldDraws::dropAll() {
+    held_.clear();
+    straight_ = !ahead_;
+}
+
+int HeldDraws::heldOrDrawn(Random& random, int minInclusive, int maxExclusive) {
     auto sameRange = [&](const Draw& d) {
         return d.minInclusive == minInclusive && d.maxExclusive == maxExclusive;
     };
@@ -16,7 +27,8 @@ int HeldDraws::fromHeld(Random& random, int minInclusive, int maxExclusive) {
         }
         return held_[cursor_++].value;
     }
-    if (!sameRange(held_.front())) {
+    // Nothing held here only after a draw that threw left the flag behind.
+    if (held_.empty() || !sameRange(held_.front())) {
         held_.clear();
         return random.range(minInclusive, maxExclusive);
     }

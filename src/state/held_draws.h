@@ -18,7 +18,7 @@ class HeldDraws {
     // draw is spent when it was drawn for the same range; a draw for another range means
     // the state has moved since the look-ahead, and every held draw is dropped.
     int range(Random& random, int minInclusive, int maxExclusive) {
-        if (held_.empty() && !ahead_) {
+        if (straight_) [[likely]] {
             return random.draw(minInclusive, maxExclusive);
         }
         return fromHeld(random, minInclusive, maxExclusive);
@@ -27,12 +27,16 @@ class HeldDraws {
     void beginLookAhead() {
         ahead_ = true;
         cursor_ = 0;
+        straight_ = false;
     }
-    void endLookAhead() { ahead_ = false; }
+    void endLookAhead() {
+        ahead_ = false;
+        straight_ = held_.empty();
+    }
     // Every pull's close asks; nearly always nothing is held.
     void clear() {
-        if (!held_.empty()) {
-            held_.clear();
+        if (!straight_) {
+            dropAll();
         }
     }
     [[nodiscard]] std::size_t held() const { return held_.size(); }
@@ -44,10 +48,16 @@ class HeldDraws {
         int value;
     };
     int fromHeld(Random& random, int minInclusive, int maxExclusive);
+    int heldOrDrawn(Random& random, int minInclusive, int maxExclusive);
+    // Out of line, so that a close's test of the flag stays a few instructions.
+    void dropAll();
 
     std::deque<Draw> held_;
     std::size_t cursor_ = 0;
     bool ahead_ = false;
+    // Nothing held and no look-ahead: a draw goes straight to the source. One flag for
+    // the two, as every draw of a pull asks.
+    bool straight_ = true;
 };
 
 }  // namespace ww

@@ -193,8 +193,6 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     void singlePull(const WishRow& wish);
     void tenPull(const WishRow& wish);
     void tenPullStep(const WishRow& wish);
-    // Raises maxDropRare for one roll of a ten-pull, against the thresholds as they stand.
-    void foldIntoMaxDropRare(int roll);
     // SetSum with the batch's best rarity, the cover, and the delayed WaitSumExit.
     void startPullVideo();
     void drawFiveStar(const WishRow& wish, bool tenPullStep);

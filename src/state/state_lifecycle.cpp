@@ -78,12 +78,8 @@ void MenuScript::saveState() {
 }
 
 void MenuScript::saveAtPullEnd() {
+    // The close has asked the store whether it persists.
     KeyValueStore& store = services().store;
-    if (!store.persists()) {
-        // A store that keeps nothing beyond the run gains nothing from a save, and
-        // simulations close millions of pulls.
-        return;
-    }
     // Released however the save ends: a store left holding would keep every later save
     // off the disk.
     struct Held {

@@ -102,8 +102,9 @@ void MenuScript::startPullVideo() {
 }
 
 void MenuScript::SetSum(int i) {
+    // The scene's check has found the three clips.
     if (i >= 0 && i <= 2) {
-        BgSummon->setClip(SumVideo.at(static_cast<std::size_t>(i)));
+        BgSummon->setClip(SumVideo[static_cast<std::size_t>(i)]);
     }
     BgSummon->play();
     bgSummonClip = true;

@@ -1,5 +1,7 @@
 // The ten-pull: one payment, ten rolls, one threshold update for the batch, the guarantees
 // on the tenth roll, then the steps that reveal the results one at a time.
+#include <algorithm>
+
 #include "platform/random.h"
 #include "platform/services.h"
 #include "state/menu_script.h"
@@ -15,20 +17,6 @@ namespace {
 constexpr int kBatch = kTenPullResults;
 
 }  // namespace
-
-void MenuScript::foldIntoMaxDropRare(int roll) {
-    if (roll::isFiveStar(roll, garantFiveStar)) {
-        maxDropRare = 2;
-    }
-    if (roll::isFourStar(roll, garantFoStar) && maxDropRare != 2) {
-        maxDropRare = 1;
-    }
-    if (roll::isThreeStar(roll)) {
-        if (maxDropRare != 1 && maxDropRare != 2) {
-            maxDropRare = 0;
-        }
-    }
-}
 
 void MenuScript::tenPull(const WishRow& wish) {
     if (countBillets < wish.tenPullPasses) {
@@ -48,10 +36,11 @@ void MenuScript::tenPull(const WishRow& wish) {
     addSaturating(this->*wish.pulls, kBatch);
 
     // The video shows the best roll against the thresholds before the batch moves them.
-    for (int& roll : randomDrop_First) {
-        roll = services().random.draw(0, roll::kRollCount);
-        foldIntoMaxDropRare(roll);
-    }
+    // Nothing reads maxDropRare between the rolls: the batch's best is written once.
+    services().random.drawEach(randomDrop_First, 0, roll::kRollCount);
+    const int lowest = *std::min_element(randomDrop_First.begin(), randomDrop_First.end());
+    maxDropRare =
+        roll::batchBest(maxDropRare, randomDrop_First, lowest, garantFiveStar, garantFoStar);
     CheckUpGarant_x10();
 
     int& pulls = this->*wish.pulls;
@@ -75,6 +64,8 @@ void MenuScript::tenPullStep(const WishRow& wish) {
     if (summonTenIndex > 9) {
         return;
     }
+    // With the test above, the cell the step writes is one of the grid's (a script may
+    // set the index to anything).
     const int r = randomDrop_First.at(static_cast<std::size_t>(summonTenIndex));
     // Against the thresholds as they stand after the batch update: a roll the batch saw
     // as four-star can come out as five-star here.

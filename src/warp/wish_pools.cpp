@@ -37,8 +37,10 @@ void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
     } else if (hero) {
         showItem(*this, show, n);
     } else {
-        // The card's show is known here: its look-ups fold away.
-        showItem(*this, kFourStarCard, n);
+        // The card's show is known here: its look-ups fold away, and its number is one of
+        // the whole class.
+        static_assert(kFourStarCards == catalogue::itemCount(kFourStarCard.itemClass));
+        showItem<pool::Number::FromWholeClass>(*this, kFourStarCard, n);
     }
     writeGridCell(*this, show, tenPullStep);
 }

@@ -2,6 +2,7 @@
 // random source, and how the engine survives a throwing controller.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -294,6 +295,11 @@ TEST(RandomSource, ScriptedValuesComeFirstAndAreChecked) {
     EXPECT_GE(v, 0);
     EXPECT_LT(v, 1000);
     EXPECT_FALSE(r.fault());
+    // An answerer's values are held to the draw's range the same way.
+    r.answerUnqueued([](int, int last) { return last; });
+    EXPECT_EQ(r.draw(3, 22), 3);
+    ASSERT_TRUE(r.fault());
+    EXPECT_NE(r.fault()->find("3..21"), std::string::npos) << *r.fault();
 }
 
 TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
@@ -345,6 +351,32 @@ TEST(RandomSource, TheGamesDrawAnswersAsRangeDoesInEveryState) {
     SeededRandom copy = seeded;
     EXPECT_EQ(copy.draw(0, 1000), seeded.range(0, 1000)) << "a copy draws from its own state";
     EXPECT_EQ(copy.draw(0, 1000), seeded.draw(0, 1000));
+}
+
+TEST(RandomSource, ABatchOfDrawsAnswersAsSingleDrawsDo) {
+    // drawEach takes the generator out for the batch: its values, and the state it leaves,
+    // are those of the draws one by one, queued values and an answerer included.
+    ScriptedRandom batched(11);
+    ScriptedRandom single(11);
+    const auto compare = [&](const char* state) {
+        std::array<int, 10> values{};
+        batched.drawEach(values, 0, 1000);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(values[i], single.draw(0, 1000)) << state << ", value " << i;
+        }
+        EXPECT_EQ(batched.draw(3, 22), single.draw(3, 22)) << state << ", the draw after";
+    };
+    compare("fresh");
+    compare("again");
+    for (ScriptedRandom* r : {&batched, &single}) {
+        r->queue(5);
+        r->queue(6);
+    }
+    compare("two queued");
+    std::array<int, 2> answered{};
+    batched.answerUnqueued([&answered](int lo, int) { return lo + (answered[0]++ % 7); });
+    single.answerUnqueued([&answered](int lo, int) { return lo + (answered[1]++ % 7); });
+    compare("answered");
 }
 
 class Thrower final : public Controller {
