@@ -60,7 +60,8 @@ void ComfortScript::onFrame() {
     if (settings_.skipClip && menu_->pullVideoPending() && menu_->BgSummon->isPlaying()) {
         menu_->SkipVideo();
     }
-    if (Settings_Bg->isVisible()) {
+    // Its own flag first: the walk up the parents is for a screen that is shown.
+    if (Settings_Bg->isShown() && Settings_Bg->isVisible()) {
         writeScreen();
     }
 }

@@ -47,27 +47,35 @@ void RarityWords::bindCells() {
     cells_ = std::move(cells);
 }
 
-void RarityWords::writeCellWords(int language) {
+void RarityWords::takeCells(int language) {
     // The grid shows rarity by the frame a cell was given: cards three to five stars,
     // heroes four and five.
-    if (cells_.size() != CellWords.size()) [[unlikely]] {
+    if (cells_.size() != CellWords.size()) {
         bindCells();
     }
-    std::vector<Cell>& grid = cells_;
     if (!frameWords_ || frameWords_->language != language) {
         frameWords_ =
             FrameWordsIn{language, FrameWords(menu_->LootBookObjxten_Sprites, 3, language),
                          FrameWords(menu_->LootHeroObjxten_Sprites, 4, language)};
         // Every cell's words are taken again in the new language.
-        for (Cell& cell : grid) {
+        for (Cell& cell : cells_) {
             cell.words = {};
             cell.shows = Shows::Neither;
             cell.frame = nullptr;
         }
     }
+    cellsFor_ = {CellWords.size(), language};
+}
+
+void RarityWords::writeCellWords(int language) {
+    // What the cells were taken for, asked first: the bound list and the language's words
+    // are made again only when either changed, out of this frame's way.
+    if (cellsFor_.count != CellWords.size() || cellsFor_.language != language) [[unlikely]] {
+        takeCells(language);
+    }
     const FrameWords& book = frameWords_->book;
     const FrameWords& hero = frameWords_->hero;
-    for (Cell& cell : grid) {
+    for (Cell& cell : cells_) {
         Shows shows = Shows::Neither;
         const Sprite* frame = nullptr;
         if (cell.book->isShown()) {

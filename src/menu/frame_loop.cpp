@@ -191,10 +191,12 @@ void MenuScript::writeCountLabels() {
     const MovedCounts moved = movedCounts(counts, shown.counts.data());
     const auto writeMoved = [&](std::uint64_t bits, std::size_t base) {
         for (; bits != 0; bits &= bits - 1) {
-            const std::size_t c = base + static_cast<std::size_t>(std::countr_zero(bits));
-            // A count that moved: its text is not read back first.
-            detail::setNumber(*shown.labels[c], "x", counts[c], {});
-            shown.counts[c] = counts[c];
+            const std::size_t c = base + static_cast<unsigned>(std::countr_zero(bits));
+            // A count that moved: its text is not read back first. The count is read once:
+            // the label's write may touch any counter as far as the compiler knows.
+            const int count = counts[c];
+            detail::setNumber(*shown.labels[c], "x", count, {});
+            shown.counts[c] = count;
         }
     };
     writeMoved(moved.first, 0);

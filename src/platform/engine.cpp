@@ -94,21 +94,37 @@ void Engine::frame(double now, const std::function<void()>& deliverInput, double
         deliverInput();
     }
     services.scheduler.runDue(delayedCallError_);
-    // By index: a controller made during the frame joins it, and the list may grow under
-    // the loop. One that has only the base's empty frame is called once and then skipped.
-    const auto& controllers = scene_.controllers();
-    for (std::size_t i = 0; i < controllers.size(); ++i) {
-        Controller* c = controllers[i];
-        if (c->takesFrames()) {
-            guardedHook(c, ".onFrame", [c] { c->onFrame(); });
-        }
-    }
+    runControllerFrames();
     const double media = mediaSeconds < 0.0 ? lastDelta_ : mediaSeconds;
     for (VideoPlayer* v : scene_.videoPlayers()) {
         v->advance(media);
     }
     Animation::advanceAll(scene_.animations(), media);
     ++frames_;
+}
+
+void Engine::runControllerFrames() {
+    // By index, both lists: a hook may make a controller (which joins this frame) or run
+    // a frame of its own. One still asked whether it takes frames, as every frame asks:
+    // the flag is the controller's to turn off.
+    for (std::size_t i = 0; i < framed_.size(); ++i) {
+        Controller* c = framed_[i];
+        if (c->takesFrames()) {
+            guardedHook(c, ".onFrame", [c] { c->onFrame(); });
+        }
+    }
+    // The ones made since the last look, in creation order after all the older ones (the
+    // scene adds at the end). One with only the base's empty frame is called this once.
+    const auto& controllers = scene_.controllers();
+    for (; seen_ < controllers.size(); ++seen_) {
+        Controller* c = controllers[seen_];
+        if (c->takesFrames()) {
+            guardedHook(c, ".onFrame", [c] { c->onFrame(); });
+            if (c->takesFrames()) {
+                framed_.push_back(c);
+            }
+        }
+    }
 }
 
 void Engine::pause() {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace ww {
 
@@ -67,7 +68,17 @@ class Engine {
     // and finding it among the components is most of a tap's cost.
     [[nodiscard]] Button* buttonOf(SceneObject& object);
 
+    // The frame's controller hooks: those that take frames among the ones seen, then any
+    // made since, seen now.
+    void runControllerFrames();
+
     Scene& scene_;
+    // The controllers seen so far that took their frame the last time they were called,
+    // in creation order: a frame walks these instead of every controller, since the ones
+    // with the base's empty frame stay skipped for good. `seen_` counts the scene's
+    // controllers looked at; the scene only ever adds controllers, at the end.
+    std::vector<Controller*> framed_;
+    std::size_t seen_ = 0;
     // What runDue does with an exception from a delayed call, made once: every frame runs
     // the due calls, and most frames would otherwise build the handler for nothing.
     std::function<void(const std::exception&)> delayedCallError_;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 namespace ww {
@@ -53,6 +54,17 @@ constexpr std::array<WordRow, 31> kWords{{
 }};
 // clang-format on
 
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kWords.size(); ++i) {
+            if (kWords[i].word != static_cast<OddsWord>(i)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the odds' words are listed in their order");
+
 // Chances this close to 0 or 1 are rounding, not odds.
 constexpr double kRounding = 1e-12;
 
@@ -83,12 +95,14 @@ std::string bound(const char* sign, int language) {
 }  // namespace
 
 std::string_view oddsWord(OddsWord word, int language) {
-    for (const WordRow& row : kWords) {
-        if (row.word == word) {
-            return language == 1 ? row.ru : language == 3 ? row.zh : row.en;
-        }
+    // The rows are in the words' order, so a word is its row's place; the pity line asks
+    // for its button's word whenever the pity moves.
+    const auto at = static_cast<std::size_t>(word);
+    if (at >= kWords.size()) {
+        return {};
     }
-    return {};
+    const WordRow& row = kWords[at];
+    return language == 1 ? row.ru : language == 3 ? row.zh : row.en;
 }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
