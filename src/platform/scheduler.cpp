@@ -108,29 +108,19 @@ void Scheduler::runDue(const std::function<void(const std::exception&)>& onError
         head_ = end;
         compact();
     }
-    const bool nested = running_;
-    running_ = true;
-    for (auto& task : due) {
-        const bool cancelled =
-            (!cancelledIds_.empty() && std::find(cancelledIds_.begin(), cancelledIds_.end(),
-                                                 task.id) != cancelledIds_.end()) ||
-            (task.owner != nullptr && !cancelledOwners_.empty() &&
-             std::find(cancelledOwners_.begin(), cancelledOwners_.end(), task.owner) !=
-                 cancelledOwners_.end());
-        if (cancelled) {
-            continue;
+    whileRunning([&] {
+        for (auto& task : due) {
+            const bool cancelled =
+                (!cancelledIds_.empty() && std::find(cancelledIds_.begin(), cancelledIds_.end(),
+                                                     task.id) != cancelledIds_.end()) ||
+                (task.owner != nullptr && !cancelledOwners_.empty() &&
+                 std::find(cancelledOwners_.begin(), cancelledOwners_.end(), task.owner) !=
+                     cancelledOwners_.end());
+            if (!cancelled) {
+                runGuarded(task.fn, onError);
+            }
         }
-        try {
-            task.fn();
-        } catch (const std::exception& e) {
-            onError(e);
-        }
-    }
-    running_ = nested;
-    if (!nested) {
-        cancelledIds_.clear();
-        cancelledOwners_.clear();
-    }
+    });
     due.clear();
     if (due.capacity() > spare_.capacity()) {
         spare_ = std::move(due);
@@ -148,17 +138,15 @@ void Scheduler::runOne(const std::function<void(const std::exception&)>& onError
         ++head_;
         compact();
     }
-    const bool nested = running_;
-    running_ = true;
+    whileRunning([&] { runGuarded(call, onError); });
+}
+
+void Scheduler::runGuarded(DelayedCall& call,
+                           const std::function<void(const std::exception&)>& onError) {
     try {
         call();
     } catch (const std::exception& e) {
         onError(e);
-    }
-    running_ = nested;
-    if (!nested) {
-        cancelledIds_.clear();
-        cancelledOwners_.clear();
     }
 }
 

@@ -92,6 +92,21 @@ class Scheduler {
     [[nodiscard]] std::vector<Task>::iterator placeFor(double due);
     // Runs the one due call at the front.
     void runOne(const std::function<void(const std::exception&)>& onError);
+    static void runGuarded(DelayedCall& call,
+                           const std::function<void(const std::exception&)>& onError);
+    // Runs `calls` as the scheduler's running calls: cancellations made meanwhile are kept
+    // until the outermost run ends (a call may run the scheduler itself).
+    template <typename Calls>
+    void whileRunning(Calls&& calls) {
+        const bool nested = running_;
+        running_ = true;
+        calls();
+        running_ = nested;
+        if (!nested) {
+            cancelledIds_.clear();
+            cancelledOwners_.clear();
+        }
+    }
     // Drops the tasks before head_ once they are a good part of the storage.
     void compact();
 
