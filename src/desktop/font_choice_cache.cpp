@@ -19,17 +19,6 @@ constexpr std::size_t kMaxFaces = 12;
 constexpr std::size_t kMaxSources = 4096;
 constexpr std::size_t kMaxRanges = 1U << 18U;
 
-std::string hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.push_back(kDigits[b >> 4U]);
-        out.push_back(kDigits[b & 15U]);
-    }
-    return out;
-}
-
 char kindLetter(FileStamp::Kind k) {
     switch (k) {
         case FileStamp::Kind::File:
@@ -145,7 +134,7 @@ bool coverageFrom(std::string_view line, CharCoverage& out) {
 
 std::optional<std::string> encodeFontChoice(const FontChoice& choice, const std::string& context) {
     std::string out(kHeader);
-    out += "context " + hex(context) + "\n";
+    out += "context " + hexBytes(context) + "\n";
     for (const auto& p : choice.sources.configuration) {
         if (!keepable(p)) {
             return std::nullopt;
@@ -195,7 +184,7 @@ std::optional<FontChoice> decodeFontChoice(std::string_view bytes, const std::st
     Reader in(bytes.substr(0, crcAt));
     std::string_view line;
     if (!in.line(line) || line != kHeader.substr(0, kHeader.size() - 1) || !in.line(line) ||
-        line != "context " + hex(context)) {
+        line != "context " + hexBytes(context)) {
         return std::nullopt;
     }
     FontChoice out;

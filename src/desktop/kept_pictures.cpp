@@ -82,12 +82,8 @@ int addBuildId(dl_phdr_info* info, std::size_t, void* data) {
             }
             if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
                 std::memcmp(p + sizeof note, "GNU", 4) == 0) {
-                static constexpr char kDigits[] = "0123456789abcdef";
-                for (std::size_t b = 0; b < note.n_descsz; ++b) {
-                    const std::uint8_t v = p[sizeof note + name + b];
-                    out.push_back(kDigits[v >> 4U]);
-                    out.push_back(kDigits[v & 15U]);
-                }
+                out += hexBytes(
+                    {reinterpret_cast<const char*>(p + sizeof note + name), note.n_descsz});
             }
             p += whole;
             left -= whole;

@@ -159,4 +159,16 @@ FileStamp stampOf(const std::filesystem::path& path) {
     return out;
 }
 
+std::string hexBytes(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out.push_back(kDigits[b >> 4U]);
+        out.push_back(kDigits[b & 15U]);
+    }
+    return out;
+}
+
 }  // namespace ww

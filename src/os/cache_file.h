@@ -58,4 +58,7 @@ struct FileStamp {
 };
 [[nodiscard]] FileStamp stampOf(const std::filesystem::path& path);
 
+// Bytes spelt as lower-case hexadecimal, two digits each, as the caches write identities.
+[[nodiscard]] std::string hexBytes(std::string_view bytes);
+
 }  // namespace ww
