@@ -60,8 +60,7 @@ void ComfortScript::onFrame() {
     if (settings_.skipClip && menu_->pullVideoPending() && menu_->BgSummon->isPlaying()) {
         menu_->SkipVideo();
     }
-    // Its own flag first: the walk up the parents is for a screen that is shown.
-    if (Settings_Bg->isShown() && Settings_Bg->isVisible()) {
+    if (Settings_Bg->isVisible()) {
         writeScreen();
     }
 }

@@ -42,24 +42,9 @@ double Animation::progress() const {
     return std::clamp(time_ / seconds, 0.0, 1.0);
 }
 
-namespace {
-
-// SceneObject::isVisible, walked here: every animation that plays on show asks it every
-// frame, and the walk is a few loads where the call around it was most of the cost.
-bool visibleFrom(const SceneObject& object) {
-    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
-        if (!o->isShown()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 void Animation::advanceBy(double seconds) {
     if (!playOnShow_.empty()) {
-        const bool visible = visibleFrom(owner());
+        const bool visible = owner().isVisible();
         if (visible && !wasVisible_) {
             play(playOnShow_);
             wasVisible_ = true;

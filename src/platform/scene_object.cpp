@@ -10,15 +10,6 @@ SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::isVisible() const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->shown_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void SceneObject::setRect(const Rect& rect) {
     if (!(rect == rect_)) {
         rect_ = rect;

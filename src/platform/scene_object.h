@@ -39,7 +39,15 @@ class SceneObject {
     }
     [[nodiscard]] bool isShown() const { return shown_; }
     // It and every ancestor shown: what is drawn and what can be clicked.
-    [[nodiscard]] bool isVisible() const;
+    // Inline: animations, screens and taps ask it every frame.
+    [[nodiscard]] bool isVisible() const {
+        for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+            if (!o->shown_) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     [[nodiscard]] const Rect& rect() const { return rect_; }
     void setRect(const Rect& rect);

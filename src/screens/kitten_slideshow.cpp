@@ -10,8 +10,7 @@ namespace ww {
 
 void KittenSlideshow::onFrame() {
     Scheduler& scheduler = services().scheduler;
-    // Its own flag first: the walk up the parents is for a slideshow that is shown.
-    if (!CatBg->isShown() || !CatBg->isVisible() || KittenSprites.empty()) {
+    if (!CatBg->isVisible() || KittenSprites.empty()) {
         openedAt_.reset();
         if (wake_) {
             scheduler.cancel(*wake_);
