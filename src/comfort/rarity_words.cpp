@@ -64,13 +64,13 @@ void RarityWords::takeCells(int language) {
             cell.frame = nullptr;
         }
     }
-    cellsFor_ = {CellWords.size(), language};
 }
 
 void RarityWords::writeCellWords(int language) {
-    // What the cells were taken for, asked first: the bound list and the language's words
-    // are made again only when either changed, out of this frame's way.
-    if (cellsFor_.count != CellWords.size() || cellsFor_.language != language) [[unlikely]] {
+    // The bound list and the language's words are made again only when either changed, out
+    // of this frame's way.
+    if (cells_.size() != CellWords.size() || !frameWords_ || frameWords_->language != language)
+        [[unlikely]] {
         takeCells(language);
     }
     const FrameWords& book = frameWords_->book;

@@ -98,13 +98,6 @@ class RarityWords final : public Controller {
     MenuScript* menu_ = nullptr;
     std::vector<Cell> cells_;
     std::optional<FrameWordsIn> frameWords_;
-    // The count of cell labels and the language the cells and words were taken for: none
-    // before the first frame.
-    struct CellsFor {
-        std::size_t count = 0;
-        int language = 0;
-    };
-    CellsFor cellsFor_{static_cast<std::size_t>(-1), 0};
 };
 
 }  // namespace ww
