@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -65,7 +66,7 @@ class Window {
             },
             StartupCaches::usual());
         const PixelSize size = preferredWindowSize();
-        work.paintFor(expectedOutput(size));
+        work.paintFor(expectedOutput(size), composesAhead());
         timed("window", [&] { window_ = std::make_unique<GameWindow>(size, options_.fullscreen); });
         taps_ = std::make_unique<ScriptedTaps>(options_.taps, options_.startedAt);
         StartupWork::Ready ready;
@@ -74,6 +75,7 @@ class Window {
         session_ = std::move(ready.session);
         draw_ = std::make_unique<Renderer>(window_->renderer(), *fonts_);
         draw_->takeAhead(std::move(ready.ahead));
+        composed_ = std::move(ready.composed);
         phases_.insert(phases_.end(), ready.phases.begin(), ready.phases.end());
 
         loop();
@@ -92,6 +94,16 @@ class Window {
     }
 
   private:
+    // Whether the first frame is drawn whole ahead (StartupWork::paintFor). Where SDL's own
+    // software renderer is the window's (its dummy and offscreen drivers) the window is up in
+    // a millisecond and the work is what it waits for: drawing the frame ahead would only
+    // add a copy of it. Everywhere else making the renderer takes longer than all the work.
+    static bool composesAhead() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
+               std::strcmp(driver, "offscreen") != 0;
+    }
+
     // The renderer's output for a window of that size: full screen, the desktop's size.
     PixelSize expectedOutput(PixelSize window) const {
         SDL_DisplayMode mode;
@@ -215,7 +227,12 @@ class Window {
             audio_->follow(menu.MenuMusic, menu.BgSummon);
         }
         if (f.present) {
-            draw_->draw(f.list);
+            // The first frame drawn ahead is that same list, if it was made for this output.
+            const bool composed = first && composed_ && draw_->drawComposed(*composed_);
+            composed_.reset();
+            if (!composed) {
+                draw_->draw(f.list);
+            }
             window_->present();
             dirty_ = false;
             if (options_.traceFrames) {
@@ -248,6 +265,7 @@ class Window {
     std::vector<DriverEvent> pending_;
     std::vector<StartupPhase> phases_;
     WindowFrame firstFrame_;  // made on the session's thread, drawn by the main thread
+    std::optional<Renderer::Composed> composed_;  // that frame drawn whole, if it was
     double firstAt_ = 0.0;
     int aheadUsed_ = 0;
     int firstMade_ = 0;

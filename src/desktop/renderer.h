@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -138,6 +139,26 @@ class Renderer {
     // Keeps what was painted ahead for the next frame if it was painted for this output.
     void takeAhead(Ahead&& ahead);
 
+    // A first frame drawn whole ahead, into one picture of the output's size: SDL's software
+    // renderer draws the list with its own copy of what was painted ahead, on a thread of the
+    // start-up, while the window's renderer is still being made. The window then shows that
+    // picture (one upload and one copy) where its own first drawing would upload every
+    // picture and text (and, on a GL renderer, first compile its shaders); the frames after
+    // it are drawn as usual, from what was painted ahead.
+    struct Composed {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> bgra;  // rows of width * 4 bytes, the upload's byte order
+        RenderStats stats;               // of the drawing ahead
+    };
+    // Nothing when there is nothing to draw it for, or SDL cannot draw it.
+    [[nodiscard]] static std::optional<Composed> composeAhead(const Ahead& ahead,
+                                                              const DrawList& list,
+                                                              FontChain& fonts);
+    // Shows the composed frame if it was made for this output (false, and nothing drawn,
+    // if not); the caller presents it.
+    bool drawComposed(const Composed& frame);
+
   private:
     // Where the reference layout lands in the output: a uniform scale and the letterbox.
     struct View {
@@ -231,6 +252,7 @@ class Renderer {
     std::vector<DrawItem> previous_;
     std::vector<std::string> previousSprites_;
     SDL_Texture* layer_ = nullptr;
+    SDL_Texture* composed_ = nullptr;  // the composed first frame, until the next is drawn
     std::size_t layerItems_ = 0;
     int layerWidth_ = 0;
     int layerHeight_ = 0;

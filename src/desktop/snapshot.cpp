@@ -57,6 +57,15 @@ void Snapshot::render(const Scene& scene, const SceneObject* focus) {
     ++frames_;
 }
 
+bool Snapshot::showComposed(const Renderer::Composed& frame) {
+    if (!renderer_->drawComposed(frame)) {
+        return false;
+    }
+    SDL_RenderFlush(sdlRenderer_);
+    ++frames_;
+    return true;
+}
+
 FramePixels Snapshot::pixels() const {
     FramePixels out;
     out.width = surface_->w;

@@ -50,6 +50,9 @@ class Snapshot {
     void setPainterThreads(unsigned threads) { renderer_->setPainterThreads(threads); }
     // As Renderer::takeAhead: the next frame draws what was painted ahead for it.
     void takeAhead(Renderer::Ahead&& ahead) { renderer_->takeAhead(std::move(ahead)); }
+    // As Renderer::drawComposed, as a frame of its own: false (nothing drawn) when the
+    // frame was composed for another size.
+    bool showComposed(const Renderer::Composed& frame);
     [[nodiscard]] const RenderStats& stats() const { return renderer_->stats(); }
     [[nodiscard]] std::size_t cachedTextBytes() const { return renderer_->textBytes(); }
     [[nodiscard]] FontChain& fonts() { return *fonts_; }

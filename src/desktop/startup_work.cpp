@@ -131,10 +131,12 @@ StartupWork::~StartupWork() {
     forTexts_ = std::promise<ForTexts>();
 }
 
-void StartupWork::paintFor(PixelSize output) {
-    if (scene_.valid()) {
+void StartupWork::paintFor(PixelSize output, bool compose) {
+    // Once: its futures are taken (by finish(), or the composing thread) and no longer valid.
+    if (sceneStarted_) {
         return;
     }
+    sceneStarted_ = true;
     // The scene's side: the store restored, the scene built and started, its first frame's
     // logic run, then that frame's pictures painted. Nothing else touches the session until
     // finish() hands it over.
@@ -147,7 +149,7 @@ void StartupWork::paintFor(PixelSize output) {
         SceneSide out;
         PhaseClock clock(startedAt_, out.phases);
         clock.time("session", [&] { out.session = std::make_unique<DesktopSession>(options_); });
-        DrawList list;
+        DrawList& list = out.list;
         clock.time("frame", [&] { list = firstFrame_(*out.session); });
         texts.set_value({list, output});
         out.ahead.width = output.width;
@@ -173,15 +175,30 @@ void StartupWork::paintFor(PixelSize output) {
         }
         return out;
     });
+    if (compose && output.width > 0 && output.height > 0) {
+        composed_ = std::async(std::launch::async, [this] {
+            Ready ready = join();
+            PhaseClock clock(startedAt_, ready.phases);
+            clock.time("compose", [&] {
+                ready.composed = Renderer::composeAhead(ready.ahead, ready.list, *ready.fonts);
+            });
+            return ready;
+        });
+    }
 }
 
 StartupWork::Ready StartupWork::finish() {
     paintFor({});  // never told: the session is built, nothing is painted ahead
+    return composed_.valid() ? composed_.get() : join();
+}
+
+StartupWork::Ready StartupWork::join() {
     SceneSide scene = scene_.get();
     FontSide fonts = fonts_.get();
     Ready ready;
     ready.session = std::move(scene.session);
     ready.fonts = std::move(fonts.fonts);
+    ready.list = std::move(scene.list);
     ready.ahead = std::move(scene.ahead);
     ready.ahead.texts = std::move(fonts.texts);
     ready.phases = std::move(scene.phases);

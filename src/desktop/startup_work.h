@@ -45,7 +45,10 @@ class StartupWork {
     struct Ready {
         std::unique_ptr<FontChain> fonts;
         std::unique_ptr<DesktopSession> session;
-        Renderer::Ahead ahead;  // the first frame, for the output paintFor() named
+        DrawList list;          // the first frame's, as the session's thread ran it
+        Renderer::Ahead ahead;  // its pictures and texts, for the output paintFor() named
+        // The same frame drawn whole, if paintFor() was asked to compose it.
+        std::optional<Renderer::Composed> composed;
         std::vector<StartupPhase> phases;
     };
 
@@ -65,8 +68,10 @@ class StartupWork {
     // Starts the session's thread (once SDL's video is up: a game that cannot show a window
     // never touches the store), with the size the renderer's output will have: the first
     // frame is painted for it once the scene is built. Another size in the end only wastes
-    // that painting. `firstFrame` runs on that thread.
-    void paintFor(PixelSize output);
+    // that painting. `firstFrame` runs on that thread. With `compose`, the first frame is
+    // then also drawn whole (Renderer::composeAhead), once its texts are ready too: worth it
+    // where the window's renderer takes longer to make than all of the work.
+    void paintFor(PixelSize output, bool compose = false);
     // Waits for all of it and hands it over; rethrows what failed on a thread (the session's
     // failure before the fonts').
     [[nodiscard]] Ready finish();
@@ -78,6 +83,7 @@ class StartupWork {
     };
     struct SceneSide {
         std::unique_ptr<DesktopSession> session;
+        DrawList list;  // the first frame's
         Renderer::Ahead ahead;
         std::vector<StartupPhase> phases;
     };
@@ -95,11 +101,18 @@ class StartupWork {
     SessionOptions options_;
     FirstFrame firstFrame_;
     std::optional<std::filesystem::path> pictureCache_;
-    std::string code_;  // codeIdentity(), what kept pictures and texts are valid for
+    std::string code_;           // codeIdentity(), what kept pictures and texts are valid for
+    bool sceneStarted_ = false;  // paintFor() ran
     std::future<KeptRead> keptPictures_;
     std::promise<ForTexts> forTexts_;
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;
+    // Both sides joined, and the first frame composed: when it runs, only it takes the two
+    // futures above. Last, so that it is waited for first.
+    std::future<Ready> composed_;
+
+    // Waits for both sides and puts their work together.
+    Ready join();
 };
 
 }  // namespace ww

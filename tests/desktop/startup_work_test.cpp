@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../reliability/temp_folder.h"
@@ -146,6 +147,62 @@ TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
     const Drawn elsewhere = drawnAhead({kWidth + 10, kHeight});
     EXPECT_EQ(elsewhere.stats.fromAhead, 0);
     EXPECT_TRUE(elsewhere.pixels.rgba == without.pixels.rgba);
+}
+
+TEST_F(Startup, TheFirstFrameComposedAheadIsTheFirstFrameDrawnWithoutIt) {
+    const Drawn without = drawnWithout();
+    const auto start = [&](PixelSize paintedFor, bool compose) {
+        FirstFrameRunner frame;
+        int sessions = 0;
+        StartupWork::Ready ready;
+        {
+            StartupWork work(
+                options_, std::chrono::steady_clock::now(),
+                [&](DesktopSession& s) {
+                    ++sessions;
+                    return frame.run(s);
+                },
+                caches_);
+            work.paintFor(paintedFor, compose);
+            // Time for the composing thread to take both sides' work before finish() is
+            // asked (the window takes longer than all of it): finish() starts nothing more.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ready = work.finish();
+        }
+        EXPECT_EQ(sessions, 1);
+        EXPECT_EQ(std::any_of(ready.phases.begin(), ready.phases.end(),
+                              [](const StartupPhase& p) { return p.name == "compose"; }),
+                  compose);
+        ready.fonts.reset();  // one chain of fonts at a time
+        return ready;
+    };
+    // The first start paints everything, the second takes what it kept: the same frame,
+    // and the window's own drawing of the next frame, from what was painted ahead, too.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        StartupWork::Ready ready = start({kWidth, kHeight}, true);
+        ASSERT_TRUE(ready.composed.has_value());
+        EXPECT_EQ(ready.composed->stats.fromAhead,
+                  without.stats.spritesPainted + without.stats.textsRasterised);
+        Snapshot window(true, kWidth, kHeight);
+        window.setPainterThreads(2);
+        window.takeAhead(std::move(ready.ahead));
+        ASSERT_TRUE(window.showComposed(*ready.composed));
+        EXPECT_TRUE(window.pixels().rgba == without.pixels.rgba);
+        window.render(ready.session->scene());
+        EXPECT_EQ(window.stats().fromAhead, ready.composed->stats.fromAhead);
+        EXPECT_TRUE(window.pixels().rgba == without.pixels.rgba);
+    }
+
+    // Composed for a window that came out another size: not shown.
+    const StartupWork::Ready elsewhere = start({kWidth + 10, kHeight}, true);
+    ASSERT_TRUE(elsewhere.composed.has_value());
+    Snapshot window(true, kWidth, kHeight);
+    EXPECT_FALSE(window.showComposed(*elsewhere.composed));
+    EXPECT_EQ(window.framesRendered(), 0);
+
+    // Not asked to compose: nothing composed.
+    EXPECT_FALSE(start({kWidth, kHeight}, false).composed.has_value());
 }
 
 TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {

@@ -1,0 +1,116 @@
+// The first frame composed ahead: drawn by SDL's software renderer into a picture of the
+// output's size on a start-up thread, and shown by the window's renderer as one picture.
+#include <SDL.h>
+
+#include <cstring>
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "desktop/renderer.h"
+#include "desktop/renderer_textures.h"
+
+namespace ww {
+namespace {
+
+// What the software renderer draws from: its own copy, the window's renderer takes the
+// original for the frames after. A kept picture is a pointer into the file read back (the
+// copy shares the file), a painted one its bytes; texts are small surfaces.
+Renderer::Ahead copyOf(const Renderer::Ahead& ahead) {
+    Renderer::Ahead copy;
+    copy.width = ahead.width;
+    copy.height = ahead.height;
+    copy.pictures = ahead.pictures;
+    for (const auto& [key, text] : ahead.texts) {
+        RasterText& t = copy.texts[key];
+        t.x = text.x;
+        t.y = text.y;
+        t.missingGlyphs = text.missingGlyphs;
+        t.layout = text.layout;
+        if (text.surface) {
+            t.surface.reset(SDL_DuplicateSurface(text.surface.get()));
+            if (!t.surface) {
+                throw std::bad_alloc();
+            }
+        }
+    }
+    return copy;
+}
+
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+}  // namespace
+
+std::optional<Renderer::Composed> Renderer::composeAhead(const Ahead& ahead, const DrawList& list,
+                                                         FontChain& fonts) {
+    if (ahead.width < 1 || ahead.height < 1) {
+        return std::nullopt;
+    }
+    // Only a surface of its own and a software renderer on it: no window, no GL, nothing
+    // of SDL's video the main thread is busy with meanwhile.
+    const SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, ahead.width, ahead.height, 32, SDL_PIXELFORMAT_BGRA32));
+    if (!target) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<SDL_Renderer, RendererDeleter> software(
+        SDL_CreateSoftwareRenderer(target.get()));
+    if (!software) {
+        return std::nullopt;
+    }
+    Composed out;
+    try {
+        Renderer drawing(software.get(), fonts, false);
+        drawing.setPainterThreads(1);  // everything it needs was painted ahead
+        drawing.takeAhead(copyOf(ahead));
+        drawing.draw(list);
+        SDL_RenderFlush(software.get());
+        out.stats = drawing.stats();
+    } catch (const std::exception&) {
+        return std::nullopt;  // the window draws its first frame itself
+    }
+    out.width = ahead.width;
+    out.height = ahead.height;
+    const auto row = static_cast<std::size_t>(out.width) * 4U;
+    out.bgra.resize(row * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        std::memcpy(out.bgra.data() + row * static_cast<std::size_t>(y),
+                    static_cast<const std::uint8_t*>(target->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * target->pitch,
+                    row);
+    }
+    return out;
+}
+
+bool Renderer::drawComposed(const Composed& frame) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != frame.width ||
+        h != frame.height || frame.bgra.size() != static_cast<std::size_t>(w) * h * 4U) {
+        return false;
+    }
+    SDL_Texture* shown = textureFromBgra(renderer_, frame.bgra.data(), w, h);
+    if (shown == nullptr) {
+        return false;
+    }
+    ++frame_;
+    stats_ = frame.stats;
+    if (composed_ != nullptr) {
+        SDL_DestroyTexture(composed_);
+    }
+    composed_ = shown;
+    // The whole output, bars included, pixel for pixel.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetScale(renderer_, 1.0F, 1.0F);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, shown, nullptr, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth),
+                             static_cast<int>(kReferenceHeight));
+    return true;
+}
+
+}  // namespace ww
