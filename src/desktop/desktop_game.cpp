@@ -17,6 +17,7 @@
 #include "desktop/font_chain.h"
 #include "desktop/game_window.h"
 #include "desktop/renderer.h"
+#include "desktop/renderer_textures.h"
 #include "desktop/sdl_events.h"
 #include "desktop/sdl_system.h"
 #include "desktop/startup_work.h"
@@ -69,6 +70,27 @@ class Window {
         work.paintFor(expectedOutput(size), composesAhead());
         timed("window", [&] { window_ = std::make_unique<GameWindow>(size, options_.fullscreen); });
         taps_ = std::make_unique<ScriptedTaps>(options_.taps, options_.startedAt);
+        // A returning player's start on SDL's software renderer, whose window is up long
+        // before the work is done: the screen the last start kept, uploaded while this start's
+        // first frame is still being worked out and shown at once if it is that very frame,
+        // before the rest of the work is handed over. (Elsewhere making the renderer takes
+        // longer than all of the work, and the frame is composed ahead meanwhile.)
+        const auto screen = window_->drawsInSoftware() ? work.keptScreen(window_->outputSize())
+                                                       : std::optional<KeptPicture>();
+        if (screen) {
+            timed("screen", [&] {
+                SDL_Texture* whole = wholeOutputTexture(window_->renderer(), screen->bgra,
+                                                        screen->width, screen->height);
+                if (whole != nullptr && work.firstFrameIs(*screen)) {
+                    drawWholeOutput(window_->renderer(), whole);
+                    window_->present();
+                    screenShown_ = true;
+                    firstShownMs_ = elapsed() * 1000.0;
+                } else if (whole != nullptr) {
+                    SDL_DestroyTexture(whole);
+                }
+            });
+        }
         StartupWork::Ready ready;
         timed("wait", [&] { ready = work.finish(); });
         fonts_ = std::move(ready.fonts);
@@ -78,7 +100,9 @@ class Window {
         composed_ = std::move(ready.composed);
         phases_.insert(phases_.end(), ready.phases.begin(), ready.phases.end());
 
+        work_ = &work;
         loop();
+        work_ = nullptr;
 
         // Quitting: the app pause (the save), then the controllers go, then the store.
         session_->quit();
@@ -102,6 +126,21 @@ class Window {
         const char* driver = SDL_GetCurrentVideoDriver();
         return driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
                std::strcmp(driver, "offscreen") != 0;
+    }
+
+    // The first frame as it is about to be shown on SDL's software renderer, kept for the
+    // next start (kept_screen.h): the frame composed ahead, or read back (a copy). Not when
+    // something on it moves: the next start's first frame would hardly be the same.
+    void keepFirstScreen(const DrawList& list, bool composed) {
+        if (work_ == nullptr || list.moving || !window_->drawsInSoftware()) {
+            return;
+        }
+        if (composed) {
+            work_->keepScreen(std::move(composed_->bgra), {composed_->width, composed_->height});
+        } else {
+            FramePixels shown = window_->readOutputBgra();
+            work_->keepScreen(std::move(shown.rgba), {shown.width, shown.height});
+        }
     }
 
     // The renderer's output for a window of that size: full screen, the desktop's size.
@@ -128,7 +167,11 @@ class Window {
         for (const StartupPhase& p : phases_) {
             std::printf("phase %-9s %6.1f .. %6.1f ms\n", p.name.c_str(), p.startMs, p.endMs);
         }
-        std::printf("painted ahead: %d of %d pictures and texts\n", aheadUsed_, firstMade_);
+        if (screenShown_) {
+            std::printf("first screen: the one the last start kept\n");
+        } else {
+            std::printf("painted ahead: %d of %d pictures and texts\n", aheadUsed_, firstMade_);
+        }
     }
 
     double elapsed() const {
@@ -203,10 +246,7 @@ class Window {
             first = false;
             if (options_.measureStartup) {
                 printPhases();
-                const double ms = std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - options_.startedAt)
-                                      .count();
-                std::printf("first frame: %.1f ms\n", ms);
+                std::printf("first frame: %.1f ms\n", firstShownMs_);
                 std::fflush(stdout);
                 quit_ = true;
             }
@@ -226,14 +266,22 @@ class Window {
         if (audio_) {
             audio_->follow(menu.MenuMusic, menu.BgSummon);
         }
-        if (f.present) {
+        if (f.present && !(first && screenShown_)) {  // the kept screen is this first frame
             // The first frame drawn ahead is that same list, if it was made for this output.
             const bool composed = first && composed_ && draw_->drawComposed(*composed_);
-            composed_.reset();
             if (!composed) {
                 draw_->draw(f.list);
             }
+            if (first) {
+                keepFirstScreen(f.list, composed);
+            }
             window_->present();
+            if (first) {
+                firstShownMs_ = elapsed() * 1000.0;
+            }
+        }
+        composed_.reset();
+        if (f.present) {
             dirty_ = false;
             if (options_.traceFrames) {
                 const VideoPlayer& clip = *menu.BgSummon;
@@ -266,6 +314,9 @@ class Window {
     std::vector<StartupPhase> phases_;
     WindowFrame firstFrame_;  // made on the session's thread, drawn by the main thread
     std::optional<Renderer::Composed> composed_;  // that frame drawn whole, if it was
+    StartupWork* work_ = nullptr;                 // while the loop runs
+    bool screenShown_ = false;                    // the first frame was the kept screen
+    double firstShownMs_ = 0.0;                   // when the first frame was presented
     double firstAt_ = 0.0;
     int aheadUsed_ = 0;
     int firstMade_ = 0;

@@ -108,6 +108,14 @@ PixelSize GameWindow::outputSize() const {
 }
 
 FramePixels GameWindow::readPixels() const {
+    return readOutput(SDL_PIXELFORMAT_RGBA32);
+}
+
+FramePixels GameWindow::readOutputBgra() const {
+    return readOutput(SDL_PIXELFORMAT_BGRA32);
+}
+
+FramePixels GameWindow::readOutput(std::uint32_t format) const {
     FramePixels out;
     const PixelSize size = outputSize();
     out.width = size.width;
@@ -120,12 +128,16 @@ FramePixels GameWindow::readPixels() const {
     SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetViewport(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                             size.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, format, out.rgba.data(), size.width * 4) != 0) {
         out.rgba.clear();
     }
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
     return out;
+}
+
+bool GameWindow::drawsInSoftware() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void GameWindow::present() {

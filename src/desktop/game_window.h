@@ -3,6 +3,7 @@
 // switched to and from full screen by F11.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "desktop/snapshot.h"
@@ -41,12 +42,18 @@ class GameWindow {
     [[nodiscard]] PixelSize outputSize() const;
     // The pixels drawn since the last present (tests look at them).
     [[nodiscard]] FramePixels readPixels() const;
+    // The same in the byte order pictures are uploaded in (B, G, R, A).
+    [[nodiscard]] FramePixels readOutputBgra() const;
+    // Whether the renderer is SDL's software one (reading its pixels back is a copy).
+    [[nodiscard]] bool drawsInSoftware() const;
     void present();
 
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
 
   private:
+    [[nodiscard]] FramePixels readOutput(std::uint32_t format) const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     PixelSize windowed_;

@@ -89,9 +89,6 @@ Renderer::~Renderer() {
     if (layer_ != nullptr) {
         SDL_DestroyTexture(layer_);
     }
-    if (composed_ != nullptr) {
-        SDL_DestroyTexture(composed_);
-    }
 }
 
 float Renderer::outputScale() const {
@@ -240,10 +237,6 @@ void Renderer::drawText(const DrawItem& item, float scale) {
 void Renderer::draw(const DrawList& list) {
     ++frame_;
     stats_ = {};
-    if (composed_ != nullptr) {
-        SDL_DestroyTexture(composed_);  // this frame draws over all of it
-        composed_ = nullptr;
-    }
     int outW = 0;
     int outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {

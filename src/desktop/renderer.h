@@ -252,7 +252,6 @@ class Renderer {
     std::vector<DrawItem> previous_;
     std::vector<std::string> previousSprites_;
     SDL_Texture* layer_ = nullptr;
-    SDL_Texture* composed_ = nullptr;  // the composed first frame, until the next is drawn
     std::size_t layerItems_ = 0;
     int layerWidth_ = 0;
     int layerHeight_ = 0;

@@ -85,29 +85,17 @@ std::optional<Renderer::Composed> Renderer::composeAhead(const Ahead& ahead, con
 }
 
 bool Renderer::drawComposed(const Composed& frame) {
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != frame.width ||
-        h != frame.height || frame.bgra.size() != static_cast<std::size_t>(w) * h * 4U) {
+    if (frame.bgra.size() != static_cast<std::size_t>(frame.width) * frame.height * 4U) {
         return false;
     }
-    SDL_Texture* shown = textureFromBgra(renderer_, frame.bgra.data(), w, h);
-    if (shown == nullptr) {
+    SDL_Texture* whole =
+        wholeOutputTexture(renderer_, frame.bgra.data(), frame.width, frame.height);
+    if (whole == nullptr) {
         return false;
     }
+    drawWholeOutput(renderer_, whole);
     ++frame_;
     stats_ = frame.stats;
-    if (composed_ != nullptr) {
-        SDL_DestroyTexture(composed_);
-    }
-    composed_ = shown;
-    // The whole output, bars included, pixel for pixel.
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    SDL_RenderSetScale(renderer_, 1.0F, 1.0F);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, shown, nullptr, nullptr);
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kReferenceWidth),
                              static_cast<int>(kReferenceHeight));
     return true;

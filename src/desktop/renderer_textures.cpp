@@ -36,4 +36,27 @@ SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, i
     return textureFromBgra(r, rgba.data(), w, h);
 }
 
+SDL_Texture* wholeOutputTexture(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h) {
+    int outW = 0;
+    int outH = 0;
+    if (SDL_GetRendererOutputSize(r, &outW, &outH) != 0 || outW != w || outH != h) {
+        return nullptr;
+    }
+    SDL_Texture* whole = textureFromBgra(r, bgra, w, h);
+    if (whole != nullptr) {
+        SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
+    }
+    return whole;
+}
+
+void drawWholeOutput(SDL_Renderer* r, SDL_Texture* whole) {
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    SDL_RenderSetScale(r, 1.0F, 1.0F);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, whole, nullptr, nullptr);
+    // SDL runs the queued copy before it lets the texture go.
+    SDL_DestroyTexture(whole);
+}
+
 }  // namespace ww

@@ -30,4 +30,11 @@ SDL_Texture* textureFromRgba(SDL_Renderer* r, std::vector<std::uint8_t>& rgba, i
 // The same for bytes already in the software renderer's order.
 SDL_Texture* textureFromBgra(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h);
 
+// A picture of the whole output (a frame drawn whole elsewhere) as a texture, or nothing
+// when the output is not w x h or SDL cannot make it.
+SDL_Texture* wholeOutputTexture(SDL_Renderer* r, const std::uint8_t* bgra, int w, int h);
+// Draws such a texture over all of the output, pixel for pixel, bars included, and lets it
+// go; the caller presents. Leaves the renderer without a logical size.
+void drawWholeOutput(SDL_Renderer* r, SDL_Texture* whole);
+
 }  // namespace ww

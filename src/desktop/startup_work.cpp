@@ -8,6 +8,7 @@
 
 #include "desktop/font_choice_cache.h"
 #include "desktop/kept_pictures.h"
+#include "desktop/kept_screen.h"
 
 namespace ww {
 namespace {
@@ -59,6 +60,7 @@ StartupWork::StartupWork(const SessionOptions& options,
       options_(options),
       firstFrame_(std::move(firstFrame)),
       pictureCache_(std::move(caches.pictures)),
+      screenCache_(std::move(caches.screen)),
       // Read once SDL's video has loaded the libraries of its driver (the game starts the
       // video first), so that every start on the same display reads the same set.
       code_(codeIdentity()) {
@@ -72,12 +74,23 @@ StartupWork::StartupWork(const SessionOptions& options,
             return out;
         });
     }
+    // The whole first screen the last start kept, read on a thread of its own: the window
+    // may show it before the rest of the work is done.
+    if (screenCache_) {
+        keptScreenRead_ = std::async(std::launch::async, [this, file = *screenCache_] {
+            return readKeptPictures(file, code_);
+        });
+    }
     // The fonts' side: the font choice (cached, or fontconfig's look-up) and the faces, then
     // the first frame's texts. Only this thread uses the fonts (and FreeType) until finish()
     // hands them over.
     fonts_ = std::async(std::launch::async, [startedAt, code = code_, list = forTexts_.get_future(),
+                                             digest = std::move(fontsDigestPromise_),
                                              cache = std::move(caches.fonts),
                                              textCache = std::move(caches.texts)]() mutable {
+        // Owned here, as the scene's side owns its promises: should this thread fail, the
+        // kept screen is not waited for.
+        std::promise<std::string> fontsDigestOut = std::move(digest);
         FontSide out;
         PhaseClock clock(startedAt, out.phases);
         FontChoiceSource source(std::move(cache));
@@ -85,10 +98,11 @@ StartupWork::StartupWork(const SessionOptions& options,
         if (source.fromCache()) {
             out.phases.back().name = "fontcache";
         }
+        const std::string faces = fontFacesIdentity(*source.chosen());
+        fontsDigestOut.set_value(fontsDigest(faces));
         // Texts are kept for this build and these font files; what the last start kept is
         // read while the scene is being built.
-        const std::string identity =
-            textCache ? code + fontFacesIdentity(*source.chosen()) : std::string();
+        const std::string identity = textCache ? code + faces : std::string();
         KeptPictures kept;
         if (textCache) {
             kept = readKeptPictures(*textCache, identity);
@@ -122,6 +136,7 @@ StartupCaches StartupCaches::usual() {
     out.fonts = fontCacheFile();
     out.pictures = keptPicturesFile("first-frame");
     out.texts = keptPicturesFile("first-texts");
+    out.screen = keptPicturesFile("first-screen");
     return out;
 }
 
@@ -137,21 +152,24 @@ void StartupWork::paintFor(PixelSize output, bool compose) {
         return;
     }
     sceneStarted_ = true;
+    paintedFor_ = output;
     // The scene's side: the store restored, the scene built and started, its first frame's
     // logic run, then that frame's pictures painted. Nothing else touches the session until
     // finish() hands it over.
-    scene_ = std::async(std::launch::async, [this, output,
-                                             forTexts = std::move(forTexts_)]() mutable {
+    scene_ = std::async(std::launch::async, [this, output, forTexts = std::move(forTexts_),
+                                             digest = std::move(listDigestPromise_)]() mutable {
         // Owned here, not by the lambda that async keeps until it is itself destroyed:
-        // should this thread fail, the promise goes with it and the fonts' thread stops
-        // waiting for the list.
+        // should this thread fail, the promises go with it and the fonts' thread stops
+        // waiting for the list (and nobody for the kept screen).
         std::promise<ForTexts> texts = std::move(forTexts);
+        std::promise<std::string> listDigest = std::move(digest);
         SceneSide out;
         PhaseClock clock(startedAt_, out.phases);
         clock.time("session", [&] { out.session = std::make_unique<DesktopSession>(options_); });
         DrawList& list = out.list;
         clock.time("frame", [&] { list = firstFrame_(*out.session); });
         texts.set_value({list, output});
+        listDigest.set_value(drawListDigest(list, output));
         out.ahead.width = output.width;
         out.ahead.height = output.height;
         if (output.width > 0 && output.height > 0) {
@@ -206,6 +224,46 @@ StartupWork::Ready StartupWork::join() {
     std::sort(ready.phases.begin(), ready.phases.end(),
               [](const StartupPhase& a, const StartupPhase& b) { return a.startMs < b.startMs; });
     return ready;
+}
+
+std::optional<KeptPicture> StartupWork::keptScreen(PixelSize output) {
+    if (!keptScreenRead_.valid() || !sceneStarted_ || output != paintedFor_) {
+        return std::nullopt;
+    }
+    keptScreen_ = keptScreenRead_.get();
+    if (keptScreen_.pictures.size() != 1 || keptScreen_.pictures.front().width != output.width ||
+        keptScreen_.pictures.front().height != output.height) {
+        return std::nullopt;
+    }
+    return keptScreen_.pictures.front();
+}
+
+bool StartupWork::firstFrameIs(const KeptPicture& screen) {
+    if (!sceneStarted_) {
+        return false;
+    }
+    try {
+        return screen.sprite == keptScreenName(listDigest_.get(), fontsDigest_.get());
+    } catch (const std::future_error&) {
+        return false;  // a side failed before it got that far
+    }
+}
+
+void StartupWork::keepScreen(std::vector<std::uint8_t> bgra, PixelSize output) {
+    if (!screenCache_ || !sceneStarted_ || output != paintedFor_ || keepingScreen_.valid() ||
+        output.width < 1 || output.height < 1 ||
+        bgra.size() != static_cast<std::size_t>(output.width) * output.height * 4U) {
+        return;
+    }
+    keepingScreen_ = std::async(std::launch::async, [this, bgra = std::move(bgra), output] {
+        try {
+            const std::string name = keptScreenName(listDigest_.get(), fontsDigest_.get());
+            writeKeptPictures(*screenCache_, code_,
+                              {KeptPicture{name, output.width, output.height, true, bgra.data()}});
+        } catch (const std::future_error&) {
+            // a side failed: nothing to name the screen by
+        }
+    });
 }
 
 }  // namespace ww

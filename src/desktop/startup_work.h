@@ -36,6 +36,7 @@ struct StartupCaches {
     std::optional<std::filesystem::path> fonts;     // font_choice_cache.h
     std::optional<std::filesystem::path> pictures;  // kept_pictures.h
     std::optional<std::filesystem::path> texts;     // the same, for the first frame's texts
+    std::optional<std::filesystem::path> screen;    // the first frame whole (kept_screen.h)
     // The user's own cache folder's.
     [[nodiscard]] static StartupCaches usual();
 };
@@ -76,6 +77,19 @@ class StartupWork {
     // failure before the fonts').
     [[nodiscard]] Ready finish();
 
+    // The screen the last start kept (kept_screen.h) for an output of this size (the one
+    // paintFor() was told), as soon as it is read; its bytes live as long as this does.
+    // Whether it is this start's first frame, firstFrameIs() says.
+    [[nodiscard]] std::optional<KeptPicture> keptScreen(PixelSize output);
+    // Whether `screen` is this start's first frame: waits for that frame's logic and the
+    // choice of fonts, not for the rest of the work. False when either failed (finish()
+    // then says why).
+    [[nodiscard]] bool firstFrameIs(const KeptPicture& screen);
+    // Keeps the first frame as it was shown (`bgra`, the whole output) for the next start,
+    // written on a thread of its own, waited for when this goes. Only for the size
+    // paintFor() was told; once.
+    void keepScreen(std::vector<std::uint8_t> bgra, PixelSize output);
+
   private:
     struct ForTexts {  // what the texts need from the scene's side
         DrawList list;
@@ -101,15 +115,26 @@ class StartupWork {
     SessionOptions options_;
     FirstFrame firstFrame_;
     std::optional<std::filesystem::path> pictureCache_;
+    std::optional<std::filesystem::path> screenCache_;
     std::string code_;           // codeIdentity(), what kept pictures and texts are valid for
     bool sceneStarted_ = false;  // paintFor() ran
+    PixelSize paintedFor_;       // what it was told
     std::future<KeptRead> keptPictures_;
+    std::future<KeptPictures> keptScreenRead_;
+    KeptPictures keptScreen_;  // what keptScreen() read
+    // What the kept screen is named by, as the two sides have it: the first frame's list
+    // (set once its logic ran) and the fonts (once chosen).
+    std::promise<std::string> listDigestPromise_;
+    std::shared_future<std::string> listDigest_ = listDigestPromise_.get_future().share();
+    std::promise<std::string> fontsDigestPromise_;
+    std::shared_future<std::string> fontsDigest_ = fontsDigestPromise_.get_future().share();
     std::promise<ForTexts> forTexts_;
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;
     // Both sides joined, and the first frame composed: when it runs, only it takes the two
     // futures above. Last, so that it is waited for first.
     std::future<Ready> composed_;
+    std::future<void> keepingScreen_;  // the screen being written
 
     // Waits for both sides and puts their work together.
     Ready join();

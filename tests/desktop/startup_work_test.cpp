@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,9 +20,11 @@
 #include "../reliability/temp_folder.h"
 #include "desktop/desktop_session.h"
 #include "desktop/font_chain.h"
+#include "desktop/kept_screen.h"
 #include "desktop/sdl_system.h"
 #include "desktop/snapshot.h"
 #include "desktop/startup_work.h"
+#include "platform/sprite.h"
 #include "state/menu_script.h"
 #include "view/window_frame.h"
 
@@ -105,7 +108,7 @@ class Startup : public ::testing::Test {
     SessionOptions options_;
     testing::TempFolder cacheFolder_;
     StartupCaches caches_{cacheFolder_ / "fonts", cacheFolder_ / "first-frame",
-                          cacheFolder_ / "first-texts"};
+                          cacheFolder_ / "first-texts", cacheFolder_ / "first-screen"};
 };
 
 TEST_F(Startup, TheFirstFramePaintedAheadIsTheFirstFrameDrawnWithoutIt) {
@@ -203,6 +206,112 @@ TEST_F(Startup, TheFirstFrameComposedAheadIsTheFirstFrameDrawnWithoutIt) {
 
     // Not asked to compose: nothing composed.
     EXPECT_FALSE(start({kWidth, kHeight}, false).composed.has_value());
+}
+
+TEST_F(Startup, AReturningStartShowsTheScreenTheLastOneKeptOnlyIfItIsItsFirstFrame) {
+    const Drawn without = drawnWithout();
+    const PixelSize size{kWidth, kHeight};
+    std::vector<std::uint8_t> shown = without.pixels.rgba;  // as kept: B, G, R, A
+    for (std::size_t i = 0; i + 3 < shown.size(); i += 4) {
+        std::swap(shown[i], shown[i + 2]);
+    }
+    // What a start finds kept for `output`, and whether it is that start's first frame.
+    struct Found {
+        bool kept = false;
+        bool isFirstFrame = false;
+        std::vector<std::uint8_t> bytes;
+    };
+    const auto start = [&](PixelSize output, const std::vector<std::uint8_t>* keep) {
+        FirstFrameRunner frame;
+        StartupWork work(
+            options_, std::chrono::steady_clock::now(),
+            [&](DesktopSession& s) { return frame.run(s); }, caches_);
+        work.paintFor(size);
+        Found found;
+        if (const auto screen = work.keptScreen(output)) {
+            found.kept = true;
+            found.isFirstFrame = work.firstFrameIs(*screen);
+            found.bytes.assign(screen->bgra, screen->bgra + shown.size());
+        }
+        if (keep != nullptr) {
+            work.keepScreen(*keep, size);
+        }
+        (void)work.finish();
+        return found;
+    };
+
+    EXPECT_FALSE(start(size, &shown).kept);  // the first start finds nothing, keeps its own
+    const Found returning = start(size, nullptr);
+    ASSERT_TRUE(returning.kept);
+    EXPECT_TRUE(returning.isFirstFrame);
+    EXPECT_TRUE(returning.bytes == shown);
+    EXPECT_FALSE(start({kWidth + 10, kHeight}, nullptr).kept);  // the window came out another size
+
+    // The store changed since: the first frame is another one (the counts on the menu), and
+    // the kept screen is not it.
+    {
+        DesktopSession session(options_);
+        session.menu().countBillets += 5;
+        session.pause();
+    }
+    const Found changed = start(size, nullptr);
+    EXPECT_TRUE(changed.kept);
+    EXPECT_FALSE(changed.isFirstFrame);
+
+    // Damaged on the disk: nothing kept.
+    std::string kept = testing::readBytes(*caches_.screen);
+    kept[kept.size() / 2] = static_cast<char>(kept[kept.size() / 2] ^ 0x40);
+    testing::writeBytes(*caches_.screen, kept);
+    EXPECT_FALSE(start(size, nullptr).kept);
+}
+
+TEST(KeptScreen, EveryFieldTheRendererDrawsFromNamesTheScreen) {
+    Sprite star("star");
+    Sprite moon("moon");
+    DrawList base;
+    DrawItem picture;
+    picture.sprite = &star;
+    picture.rect = {10.0F, 20.0F, 30.0F, 40.0F};
+    DrawItem text;
+    text.kind = DrawKind::Text;
+    text.text = "Wish";
+    text.layoutRect = {0.0F, 0.0F, 100.0F, 50.0F};
+    base.items = {picture, text};
+    const std::string digest = drawListDigest(base, {432, 768});
+    EXPECT_EQ(drawListDigest(base, {432, 768}), digest);
+
+    const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> changes = {
+        {"kind", [](DrawList& l) { l.items[0].kind = DrawKind::Slider; }},
+        {"rect", [](DrawList& l) { l.items[0].rect.w += 0.5F; }},
+        {"tint", [](DrawList& l) { l.items[0].tint.a = 0.5F; }},
+        {"sprite", [&](DrawList& l) { l.items[0].sprite = &moon; }},
+        {"clip name", [](DrawList& l) { l.items[0].clipName = "pull"; }},
+        {"clip frame", [](DrawList& l) { l.items[0].clipFrame = 3; }},
+        {"slider", [](DrawList& l) { l.items[0].value = 0.25F; }},
+        {"text", [](DrawList& l) { l.items[1].text = "Wishes"; }},
+        {"text size", [](DrawList& l) { l.items[1].style.size = 41.0F; }},
+        {"text colour", [](DrawList& l) { l.items[1].style.color.g = 0.0F; }},
+        {"alignment", [](DrawList& l) { l.items[1].style.align = TextAlign::Left; }},
+        {"bold", [](DrawList& l) { l.items[1].style.bold = true; }},
+        {"wrap", [](DrawList& l) { l.items[1].style.wrap = false; }},
+        {"text box", [](DrawList& l) { l.items[1].layoutRect.h = 51.0F; }},
+        {"settled", [](DrawList& l) { l.items[0].settled = false; }},
+        {"order", [](DrawList& l) { std::swap(l.items[0], l.items[1]); }},
+        {"one more", [](DrawList& l) { l.items.push_back(l.items[0]); }},
+        // A name's end moved into the next name: the same characters, another list.
+        {"split",
+         [](DrawList& l) {
+             l.items[1].text = "W";
+             l.items[1].clipName = "ish";
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        DrawList changed = base;
+        change(changed);
+        EXPECT_NE(drawListDigest(changed, {432, 768}), digest) << what;
+    }
+    EXPECT_NE(drawListDigest(base, {433, 768}), digest);
+    EXPECT_NE(keptScreenName(digest, fontsDigest("a")), keptScreenName(digest, fontsDigest("b")));
 }
 
 TEST_F(Startup, AStartUpWhoseWindowNeverOpenedEndsWithoutTouchingTheStore) {

@@ -43,11 +43,14 @@ Child spawnGame(const std::vector<std::string>& args, const fs::path& home) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                 "XDG_DATA_HOME=" + home.string(), "HOME=" + home.string()};
+    // The game's data and caches in the test's own folder, whatever the user's are.
+    std::vector<std::string> env{
+        "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
+        "XDG_CACHE_HOME=" + (home / ".cache").string(), "HOME=" + home.string()};
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string s(*e);
-        if (!s.starts_with("SDL_") && !s.starts_with("XDG_DATA_HOME=") && !s.starts_with("HOME=") &&
+        if (!s.starts_with("SDL_") && !s.starts_with("XDG_DATA_HOME=") &&
+            !s.starts_with("XDG_CACHE_HOME=") && !s.starts_with("HOME=") &&
             !s.starts_with("DISPLAY=") && !s.starts_with("WAYLAND_DISPLAY=")) {
             env.push_back(s);
         }
@@ -183,15 +186,21 @@ TEST(Window, MeasureStartupPresentsOneFrameAndSaysHowLongItTook) {
     const fs::path home =
         fs::temp_directory_path() / ("wishwell_measure_" + std::to_string(getpid()));
     fs::create_directories(home);
-    Child game = spawnGame({"--measure-startup", "--data-dir", (home / "d").string()}, home);
-    ASSERT_GT(game.pid, 0);
-    std::string seen;
-    EXPECT_EQ(finish(game, seen), 0) << seen;
-    const auto at = seen.find("first frame: ");
-    ASSERT_NE(at, std::string::npos) << seen;
-    const long ms = std::strtol(seen.c_str() + at + 13, nullptr, 10);
-    EXPECT_GT(ms, 0);
-    EXPECT_NE(seen.find(" ms", at), std::string::npos);
+    // The second start finds the first one's screen kept and shows it as its first frame.
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning);
+        Child game = spawnGame({"--measure-startup", "--data-dir", (home / "d").string()}, home);
+        ASSERT_GT(game.pid, 0);
+        std::string seen;
+        EXPECT_EQ(finish(game, seen), 0) << seen;
+        const auto at = seen.find("first frame: ");
+        ASSERT_NE(at, std::string::npos) << seen;
+        EXPECT_GT(std::strtod(seen.c_str() + at + 13, nullptr), 0.0);
+        EXPECT_NE(seen.find(" ms", at), std::string::npos);
+        EXPECT_EQ(seen.find("first screen: the one the last start kept") != std::string::npos,
+                  returning)
+            << seen;
+    }
     fs::remove_all(home);
 }
 
