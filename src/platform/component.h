@@ -34,6 +34,8 @@ class Component {
     friend class SceneObject;
     friend class SceneCheckpoint;
     SceneObject* owner_ = nullptr;
+    // The owner's next component, in the order they were added.
+    Component* nextComponent_ = nullptr;
     // How this component's type is copied, set when it is attached.
     const ComponentCopier* copier_ = nullptr;
     // The revision counter of the owner's scene, set when the component is attached; until

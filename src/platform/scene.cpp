@@ -8,20 +8,53 @@
 
 namespace ww {
 
-Scene::Scene(Services& services) : services_(&services) {}
+namespace {
 
-Scene::~Scene() = default;
+// The arena's first block: room for a small scene's objects and components at once; the
+// game's scene takes a few blocks more, each larger than the last.
+constexpr std::size_t kFirstArenaBlock = 64 * 1024;
+
+// Room a parent's list of children takes at its first child. Most parents are a button
+// and its caption or a row of a few parts; three pointers take no more of the heap than
+// one does, and spare most lists their first two regrowths.
+constexpr std::size_t kFirstChildrenRoom = 3;
+
+[[noreturn]] void throwBadName(std::string_view name) {
+    throw std::logic_error("scene object name is empty or already used: '" + std::string(name) +
+                           "'");
+}
+
+}  // namespace
+
+Scene::Scene(Services& services) : arena_(kFirstArenaBlock), services_(&services) {}
+
+Scene::~Scene() {
+    // In creation order, each object's components with it, while the sprites, clips and
+    // lists they may point to still stand.
+    for (SceneObject* o : objects_) {
+        o->~SceneObject();
+    }
+}
 
 SceneObject& Scene::create(std::string name, SceneObject* parent) {
-    if (name.empty() || byName_.contains(name)) {
-        throw std::logic_error("scene object name is empty or already used: '" + name + "'");
+    if (name.empty()) {
+        throwBadName(name);
     }
-    auto object = std::make_unique<SceneObject>(*this, name, parent);
+    // Made first, so that the table is keyed by the object's own copy of the name and the
+    // name is hashed once; a duplicate only costs its room in the arena.
+    auto* object = new (arena_.allocate(sizeof(SceneObject), alignof(SceneObject)))
+        SceneObject(*this, std::move(name), parent);
+    if (!byName_.try_emplace(object->name(), object).second) {
+        std::string used = object->name();
+        object->~SceneObject();
+        throwBadName(used);
+    }
     SceneObject& ref = *object;
-    owned_.push_back(std::move(object));
     objects_.push_back(&ref);
-    byName_.emplace(std::move(name), &ref);
     if (parent != nullptr) {
+        if (parent->children_.capacity() == 0) {
+            parent->children_.reserve(kFirstChildrenRoom);
+        }
         parent->children_.push_back(&ref);
     } else {
         roots_.push_back(&ref);
@@ -30,17 +63,23 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     return ref;
 }
 
+void Scene::reserve(std::size_t objects, std::size_t sprites) {
+    objects_.reserve(objects);
+    byName_.reserve(objects);
+    spritesByName_.reserve(sprites);
+}
+
 SceneObject* Scene::find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
-Sprite& Scene::sprite(const std::string& name) {
+Sprite& Scene::sprite(std::string_view name) {
     if (auto it = spritesByName_.find(name); it != spritesByName_.end()) {
         return *it->second;
     }
-    Sprite& s = sprites_.emplace_back(name);
-    spritesByName_.emplace(name, &s);
+    Sprite& s = sprites_.emplace_back(std::string(name));
+    spritesByName_.emplace(s.name(), &s);
     return s;
 }
 
@@ -57,14 +96,20 @@ void Scene::registerArray(std::string fieldName, ArrayNames names) {
     arrays_.emplace_back(std::move(fieldName), std::move(names));
 }
 
-void Scene::registerComponent(Component& component) {
+void Scene::registerComponent(Component& component, ComponentKind kind) {
     ++componentCount_;
-    if (auto* c = dynamic_cast<Controller*>(&component)) {
-        controllers_.push_back(c);
-    } else if (auto* v = dynamic_cast<VideoPlayer*>(&component)) {
-        videoPlayers_.push_back(v);
-    } else if (auto* a = dynamic_cast<Animation*>(&component)) {
-        animations_.push_back(a);
+    switch (kind) {
+        case ComponentKind::Controller:
+            controllers_.push_back(static_cast<Controller*>(&component));
+            break;
+        case ComponentKind::VideoPlayer:
+            videoPlayers_.push_back(static_cast<VideoPlayer*>(&component));
+            break;
+        case ComponentKind::Animation:
+            animations_.push_back(static_cast<Animation*>(&component));
+            break;
+        case ComponentKind::Other:
+            break;
     }
 }
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene_arena.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/string_hash.h"
@@ -37,13 +37,16 @@ class Scene {
     // Names are unique in the scene; a duplicate is a wiring fault and throws.
     SceneObject& create(std::string name, SceneObject* parent = nullptr);
     [[nodiscard]] SceneObject* find(std::string_view name) const;
+    // Room for about this many objects and sprites, so that building a large scene does
+    // not grow its tables step by step. Only a hint: more may be made all the same.
+    void reserve(std::size_t objects, std::size_t sprites);
 
     // Every object in creation order, and the top-level objects in drawing order.
     [[nodiscard]] const std::vector<SceneObject*>& objects() const { return objects_; }
     [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
 
     // Named sprites and clips live as long as the scene. sprite() makes one on first use.
-    Sprite& sprite(const std::string& name);
+    Sprite& sprite(std::string_view name);
     [[nodiscard]] Sprite* findSprite(std::string_view name) const;
     VideoClip& clip(const std::string& name, long frameCount, double fps);
     [[nodiscard]] const std::deque<Sprite>& sprites() const { return sprites_; }
@@ -66,15 +69,19 @@ class Scene {
   private:
     friend class SceneObject;
     friend class SceneCheckpoint;
-    void registerComponent(Component& component);
+    void registerComponent(Component& component, ComponentKind kind);
 
+    // Objects and components live as long as the scene, as nothing is ever taken out of
+    // it: one arena for them all spares the build an allocation for each of them.
+    // Declared first, so that it outlives what it holds.
+    SceneArena arena_;
     Services* services_;
-    std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> objects_;
     std::vector<SceneObject*> roots_;
-    std::unordered_map<std::string, SceneObject*, StringHash, std::equal_to<>> byName_;
+    // Keyed by the objects' and sprites' own names, which never move.
+    std::unordered_map<std::string_view, SceneObject*, StringHash, std::equal_to<>> byName_;
     std::deque<Sprite> sprites_;
-    std::unordered_map<std::string, Sprite*, StringHash, std::equal_to<>> spritesByName_;
+    std::unordered_map<std::string_view, Sprite*, StringHash, std::equal_to<>> spritesByName_;
     std::deque<VideoClip> clips_;
     std::vector<Controller*> controllers_;
     std::vector<VideoPlayer*> videoPlayers_;

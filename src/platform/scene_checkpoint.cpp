@@ -14,7 +14,8 @@ SceneCheckpoint SceneCheckpoint::take(Scene& scene) {
     c.copies_.reserve(scene.componentCount_);
     for (SceneObject* o : scene.objects_) {
         c.objects_.push_back({o, o->rect_, o->shown_, o->blocksInput_});
-        for (const auto& component : o->components_) {
+        for (Component* component = o->firstComponent_; component != nullptr;
+             component = component->nextComponent_) {
             const ComponentCopier* copier = component->copier_;
             c.copies_.push_back(copier->copy(*component));
             auto group = std::find_if(c.groups_.begin(), c.groups_.end(),
@@ -22,7 +23,7 @@ SceneCheckpoint SceneCheckpoint::take(Scene& scene) {
             if (group == c.groups_.end()) {
                 group = c.groups_.insert(c.groups_.end(), TypeGroup{copier, {}});
             }
-            group->components.push_back({component.get(), c.copies_.back().get()});
+            group->components.push_back({component, c.copies_.back().get()});
         }
     }
     c.componentCount_ = scene.componentCount_;

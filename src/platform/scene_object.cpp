@@ -8,7 +8,14 @@ namespace ww {
 SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
     : scene_(scene), sceneRevision_(&scene.revision_), name_(std::move(name)), parent_(parent) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // The arena keeps the room; only the components' own resources go.
+    for (Component* c = firstComponent_; c != nullptr;) {
+        Component* next = c->nextComponent_;
+        c->~Component();
+        c = next;
+    }
+}
 
 void SceneObject::setRect(const Rect& rect) {
     if (!(rect == rect_)) {
@@ -21,13 +28,21 @@ void SceneObject::setBlocksInput(bool blocks) {
     blocksInput_ = blocks;
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component, const ComponentCopier& copier) {
-    component->owner_ = this;
-    component->copier_ = &copier;
-    component->sceneRevision_ = &scene_.revision_;
-    Component& ref = *component;
-    components_.push_back(std::move(component));
-    scene_.registerComponent(ref);
+void* SceneObject::allocateComponent(std::size_t size, std::size_t alignment) {
+    return scene_.arena_.allocate(size, alignment);
+}
+
+void SceneObject::attach(Component& component, const ComponentCopier& copier, ComponentKind kind) {
+    component.owner_ = this;
+    component.copier_ = &copier;
+    component.sceneRevision_ = &scene_.revision_;
+    if (lastComponent_ == nullptr) {
+        firstComponent_ = &component;
+    } else {
+        lastComponent_->nextComponent_ = &component;
+    }
+    lastComponent_ = &component;
+    scene_.registerComponent(component, kind);
 }
 
 }  // namespace ww

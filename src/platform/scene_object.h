@@ -2,8 +2,9 @@
 // components. Objects are created and owned by the Scene; everything else holds pointers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -16,7 +17,22 @@
 
 namespace ww {
 
+class Animation;
+class Controller;
 class Scene;
+class VideoPlayer;
+
+// Which of the scene's lists a component joins when it is attached: known from its type
+// when it is added, so that attaching asks nothing of the component at run time.
+enum class ComponentKind : unsigned char { Other, Controller, VideoPlayer, Animation };
+
+// A type derived from more than one of them joins the first list named here.
+template <class T>
+inline constexpr ComponentKind kKindOf =
+    std::is_base_of_v<Controller, T>    ? ComponentKind::Controller
+    : std::is_base_of_v<VideoPlayer, T> ? ComponentKind::VideoPlayer
+    : std::is_base_of_v<Animation, T>   ? ComponentKind::Animation
+                                        : ComponentKind::Other;
 
 class SceneObject {
   public:
@@ -57,11 +73,11 @@ class SceneObject {
     void setBlocksInput(bool blocks);
     [[nodiscard]] bool blocksInput() const { return blocksInput_; }
 
+    // Made in the scene's arena and kept there until the scene goes.
     template <class T, class... Args>
     T& add(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *component;
-        attach(std::move(component), kCopierOf<T>);
+        T& ref = *new (allocateComponent(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        attach(ref, kCopierOf<T>, kKindOf<T>);
         return ref;
     }
 
@@ -70,27 +86,24 @@ class SceneObject {
     // controller up this way every frame.
     template <class T>
     [[nodiscard]] T* get() const {
-        for (const auto& c : components_) {
+        for (Component* c = firstComponent_; c != nullptr; c = c->nextComponent_) {
             if constexpr (std::is_final_v<T>) {
                 const Component& held = *c;  // named, so typeid reads it without a warning
                 if (typeid(held) == typeid(T)) {
-                    return static_cast<T*>(c.get());
+                    return static_cast<T*>(c);
                 }
-            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            } else if (auto* t = dynamic_cast<T*>(c)) {
                 return t;
             }
         }
         return nullptr;
     }
 
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
-        return components_;
-    }
-
   private:
     friend class Scene;
     friend class SceneCheckpoint;
-    void attach(std::unique_ptr<Component> component, const ComponentCopier& copier);
+    [[nodiscard]] void* allocateComponent(std::size_t size, std::size_t alignment);
+    void attach(Component& component, const ComponentCopier& copier, ComponentKind kind);
 
     Scene& scene_;
     // The scene's count of changes to what is on screen.
@@ -98,7 +111,9 @@ class SceneObject {
     std::string name_;
     SceneObject* parent_;
     std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // The components in the order they were added, linked through each other.
+    Component* firstComponent_ = nullptr;
+    Component* lastComponent_ = nullptr;
     Rect rect_;
     bool shown_ = true;
     bool blocksInput_ = false;

@@ -31,11 +31,12 @@ TextStyle rowStyle(float size, Color colour, TextAlign align, bool bold) {
 }
 
 // A small button with an arrow on it.
-Button& arrowButton(SceneKit& kit, const std::string& name, SceneObject& parent, Rect r, bool next,
+Button& arrowButton(SceneKit& kit, std::string name, SceneObject& parent, Rect r, bool next,
                     std::function<void()> onClick) {
-    Button& b = kit.button(name, &parent, r, std::move(onClick));
+    std::string iconName = name + "Icon";
+    Button& b = kit.button(std::move(name), &parent, r, std::move(onClick));
     const float icon = std::min(r.w, r.h) * 0.7F;
-    kit.image(name + "Icon", &b.owner(),
+    kit.image(std::move(iconName), &b.owner(),
               {r.x + (r.w - icon) / 2.0F, r.y + (r.h - icon) / 2.0F, icon, icon},
               next ? "arrow_next" : "arrow_prev");
     return b;

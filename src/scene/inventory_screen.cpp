@@ -1,6 +1,8 @@
 // The inventory screen: two tabs, 52 card rows and 23 hero rows (name and count), and a
 // large view of a hero's picture, with the InventoryScript that fills in the names.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene.h"
 #include "scene/layout.h"
@@ -35,16 +37,23 @@ struct ItemRows {
     int items;
 };
 
+// Room for a set's rows at once, instead of its lists growing row by row.
+void reserveRows(InventoryScript& inventory, MenuScript& menu, const ItemRows& rows) {
+    (inventory.*rows.names)
+        .reserve((inventory.*rows.names).size() + static_cast<std::size_t>(rows.items));
+    (menu.*rows.counts).reserve((menu.*rows.counts).size() + static_cast<std::size_t>(rows.items));
+}
+
 // One row: the item's name on the left, its "x" count on the right. A long name takes a
 // second line rather than shrinking on one, so every row reads at much the same size.
-void addRow(SceneKit& kit, SceneObject& page, const std::string& nameLabel,
-            const std::string& countLabel, std::vector<TextLabel*>& names,
-            std::vector<TextLabel*>& counts, Rect row, float nameSize) {
+void addRow(SceneKit& kit, SceneObject& page, std::string nameLabel, std::string countLabel,
+            std::vector<TextLabel*>& names, std::vector<TextLabel*>& counts, Rect row,
+            float nameSize) {
     const TextStyle nameStyle{nameSize, {1, 1, 1, 1}, TextAlign::Left, false, true};
     const TextStyle countStyle{28.0F, {1.0F, 0.85F, 0.35F, 1.0F}, TextAlign::Right, true, false};
-    names.push_back(&kit.label(nameLabel, &page, {row.x, row.y, row.w - kCountWidth - 6.0F, row.h},
-                               {}, nameStyle));
-    counts.push_back(&kit.label(countLabel, &page,
+    names.push_back(&kit.label(std::move(nameLabel), &page,
+                               {row.x, row.y, row.w - kCountWidth - 6.0F, row.h}, {}, nameStyle));
+    counts.push_back(&kit.label(std::move(countLabel), &page,
                                 {row.x + row.w - kCountWidth, row.y, kCountWidth, row.h}, {},
                                 countStyle));
 }
@@ -97,6 +106,7 @@ void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     };
     int slot = 0;
     for (const ItemRows& rows : cardRows) {
+        reserveRows(inventory, menu, rows);
         for (int k = 0; k < rows.items; ++k, ++slot) {
             const Rect row{
                 kColumnLeft + static_cast<float>(slot / 26) * (kColumnWidth + kColumnGap),
@@ -117,6 +127,7 @@ void buildInventoryScreen(SceneKit& kit, MenuScript& menu) {
     };
     slot = 0;
     for (const ItemRows& rows : heroRows) {
+        reserveRows(inventory, menu, rows);
         for (int k = 0; k < rows.items; ++k, ++slot) {
             const Rect row{kColumnLeft, kRowsTop + static_cast<float>(slot) * kHeroRowHeight,
                            kColumnWidth, kHeroRowHeight};

@@ -33,12 +33,13 @@ TextStyle lineStyle(float size, TextAlign align = TextAlign::Left, Color colour 
 }
 
 // A tab or a stepper: a button with a caption of its own.
-TextLabel& captioned(SceneKit& kit, const std::string& name, SceneObject& parent, Rect r,
+TextLabel& captioned(SceneKit& kit, std::string name, SceneObject& parent, Rect r,
                      std::function<void()> onClick, const std::string& caption = {}) {
-    Button& b = kit.button(name, &parent, r, std::move(onClick));
+    std::string captionName = name + "Text";
+    Button& b = kit.button(std::move(name), &parent, r, std::move(onClick));
     const float pad = r.h * 0.12F;
-    return kit.label(name + "Text", &b.owner(), {r.x, r.y + pad, r.w, r.h - 2.0F * pad}, caption,
-                     captionStyle());
+    return kit.label(std::move(captionName), &b.owner(), {r.x, r.y + pad, r.w, r.h - 2.0F * pad},
+                     caption, captionStyle());
 }
 
 void buildChart(SceneKit& kit, SceneObject& body, OddsScript& odds) {

@@ -9,7 +9,17 @@
 
 namespace ww {
 
+namespace {
+
+// About what the whole scene holds, with the history and the comfort layer: a hint for the
+// scene's tables, which still grow if the screens ever make more.
+constexpr std::size_t kExpectedObjects = 1024;
+constexpr std::size_t kExpectedSprites = 512;
+
+}  // namespace
+
 BuiltScene buildScene(Scene& scene, const SceneSettings& settings) {
+    scene.reserve(kExpectedObjects, kExpectedSprites);
     SceneKit kit(scene);
 
     // The main controller and the pull video's player share "Main Camera"; the player

@@ -22,31 +22,31 @@ class SceneKit {
 
     [[nodiscard]] Scene& scene() const { return scene_; }
 
-    [[nodiscard]] static std::string indexed(std::string_view field, int i) {
-        return std::string(field) + "[" + std::to_string(i) + "]";
-    }
+    // field[i], spelled in one allocation: the screens name hundreds of rows this way.
+    [[nodiscard]] static std::string indexed(std::string_view field, int i);
 
-    SceneObject& node(const std::string& name, SceneObject* parent, Rect rect, bool shown = true);
+    // Names are taken by value and handed on to the scene, which keeps them.
+    SceneObject& node(std::string name, SceneObject* parent, Rect rect, bool shown = true);
     // A full-size node that swallows taps, for panels and screens.
-    SceneObject& panel(const std::string& name, SceneObject* parent, Rect rect,
-                       const std::string& backdrop = "panel", bool shown = false);
+    SceneObject& panel(std::string name, SceneObject* parent, Rect rect,
+                       std::string_view backdrop = "panel", bool shown = false);
     // A modal dialog: a full-screen panel that dims the screen under it and swallows every
     // tap, with the dialog's plate ("<name>Plate") at `plate`.
-    SceneObject& dialog(const std::string& name, Rect plate);
+    SceneObject& dialog(std::string name, Rect plate);
     // A close control "✕" named `name` under `parent`; `onClick` runs when it is pressed.
-    Button& closeButton(const std::string& name, SceneObject* parent, Rect rect,
+    Button& closeButton(std::string name, SceneObject* parent, Rect rect,
                         std::function<void()> onClick);
-    TextLabel& label(const std::string& name, SceneObject* parent, Rect rect, std::string text = {},
+    TextLabel& label(std::string name, SceneObject* parent, Rect rect, std::string text = {},
                      TextStyle style = {});
-    Image& image(const std::string& name, SceneObject* parent, Rect rect,
-                 const std::string& sprite = {}, Color color = {});
+    Image& image(std::string name, SceneObject* parent, Rect rect, std::string_view sprite = {},
+                 Color color = {});
     // A button with a picture; `caption` (optional) becomes a child label of that name.
-    Button& button(const std::string& name, SceneObject* parent, Rect rect,
-                   std::function<void()> onClick, const std::string& sprite = "button");
+    Button& button(std::string name, SceneObject* parent, Rect rect, std::function<void()> onClick,
+                   std::string_view sprite = "button");
 
-    Sprite* sprite(const std::string& name) { return &scene_.sprite(name); }
+    Sprite* sprite(std::string_view name) { return &scene_.sprite(name); }
     // Sprites prefix01, prefix02, ... (two digits, numbering from `first`).
-    std::vector<Sprite*> numberedSprites(const std::string& prefix, int count, int first = 1);
+    std::vector<Sprite*> numberedSprites(std::string_view prefix, int count, int first = 1);
     // Lists a sprite array field for state dumps.
     void listSprites(const std::string& field, const std::vector<Sprite*>& sprites);
 

@@ -38,6 +38,10 @@ TEST(SceneModel, VisibleMeansItAndEveryAncestorShown) {
     EXPECT_EQ(s.scene.find("mid"), &mid);
     EXPECT_EQ(s.scene.find("nope"), nullptr);
     EXPECT_THROW(s.scene.create("mid"), std::logic_error);
+    // The refused object leaves no trace: the name still finds the first one.
+    EXPECT_EQ(s.scene.find("mid"), &mid);
+    EXPECT_EQ(s.scene.objects().size(), 3U);
+    EXPECT_EQ(root.children().size(), 1U);
 }
 
 TEST(SceneModel, OnlyRealChangesCount) {
