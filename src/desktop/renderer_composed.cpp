@@ -2,7 +2,6 @@
 // output's size on a start-up thread, and shown by the window's renderer as one picture.
 #include <SDL.h>
 
-#include <cstring>
 #include <exception>
 #include <new>
 #include <utility>
@@ -48,10 +47,15 @@ std::optional<Renderer::Composed> Renderer::composeAhead(const Ahead& ahead, con
     if (ahead.width < 1 || ahead.height < 1) {
         return std::nullopt;
     }
-    // Only a surface of its own and a software renderer on it: no window, no GL, nothing
-    // of SDL's video the main thread is busy with meanwhile.
-    const SurfacePtr target(
-        SDL_CreateRGBSurfaceWithFormat(0, ahead.width, ahead.height, 32, SDL_PIXELFORMAT_BGRA32));
+    Composed out;
+    out.width = ahead.width;
+    out.height = ahead.height;
+    const int pitch = ahead.width * 4;
+    out.bgra.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(ahead.height));
+    // Only a surface of its own (over the picture it hands back) and a software renderer on
+    // it: no window, no GL, nothing of SDL's video the main thread is busy with meanwhile.
+    const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(
+        out.bgra.data(), ahead.width, ahead.height, 32, pitch, SDL_PIXELFORMAT_BGRA32));
     if (!target) {
         return std::nullopt;
     }
@@ -60,7 +64,6 @@ std::optional<Renderer::Composed> Renderer::composeAhead(const Ahead& ahead, con
     if (!software) {
         return std::nullopt;
     }
-    Composed out;
     try {
         Renderer drawing(software.get(), fonts, false);
         drawing.setPainterThreads(1);  // everything it needs was painted ahead
@@ -70,16 +73,6 @@ std::optional<Renderer::Composed> Renderer::composeAhead(const Ahead& ahead, con
         out.stats = drawing.stats();
     } catch (const std::exception&) {
         return std::nullopt;  // the window draws its first frame itself
-    }
-    out.width = ahead.width;
-    out.height = ahead.height;
-    const auto row = static_cast<std::size_t>(out.width) * 4U;
-    out.bgra.resize(row * static_cast<std::size_t>(out.height));
-    for (int y = 0; y < out.height; ++y) {
-        std::memcpy(out.bgra.data() + row * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(target->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * target->pitch,
-                    row);
     }
     return out;
 }
