@@ -132,9 +132,10 @@ class StartupWork {
     std::future<SceneSide> scene_;
     std::future<FontSide> fonts_;
     // Both sides joined, and the first frame composed: when it runs, only it takes the two
-    // futures above. Last, so that it is waited for first.
+    // futures above. It and the screen being written come last, so that they are waited for
+    // first, while everything they use still stands.
     std::future<Ready> composed_;
-    std::future<void> keepingScreen_;  // the screen being written
+    std::future<void> keepingScreen_;
 
     // Waits for both sides and puts their work together.
     Ready join();
