@@ -143,8 +143,8 @@ class Renderer {
     // renderer draws the list with its own copy of what was painted ahead, on a thread of the
     // start-up, while the window's renderer is still being made. The window then shows that
     // picture (one upload and one copy) where its own first drawing would upload every
-    // picture and text (and, on a GL renderer, first compile its shaders); the frames after
-    // it are drawn as usual, from what was painted ahead.
+    // picture and text and draw every item; the frames after it are drawn as usual, from
+    // what was painted ahead.
     struct Composed {
         int width = 0;
         int height = 0;
