@@ -42,7 +42,7 @@ double Animation::progress() const {
     return std::clamp(time_ / seconds, 0.0, 1.0);
 }
 
-void Animation::advanceBy(double seconds) {
+void Animation::advance(double seconds) {
     if (!playOnShow_.empty()) {
         const bool visible = owner().isVisible();
         if (visible && !wasVisible_) {
@@ -62,13 +62,9 @@ void Animation::advanceBy(double seconds) {
     }
 }
 
-void Animation::advance(double seconds) {
-    advanceBy(seconds);
-}
-
 void Animation::advanceAll(const std::vector<Animation*>& animations, double seconds) {
     for (Animation* a : animations) {
-        a->advanceBy(seconds);
+        a->advance(seconds);
     }
 }
 

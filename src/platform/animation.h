@@ -60,14 +60,11 @@ class Animation : public Component {
     [[nodiscard]] double progress() const;
     [[nodiscard]] double elapsed() const { return time_; }
 
-    // Called by the engine once per frame.
-    void advance(double seconds);
-    // advance() of each, in order: the engine's frame, one call for all of them.
+    // Each of them moved on by `seconds`, in order: the engine's frame, one call for all.
     static void advanceAll(const std::vector<Animation*>& animations, double seconds);
 
   private:
-    // advance() itself, for advance() and advanceAll() alike.
-    void advanceBy(double seconds);
+    void advance(double seconds);
     // The index of the clip of that name; throws for an unknown name.
     [[nodiscard]] std::size_t find(std::string_view clipName) const;
     void start(std::size_t clip) {
