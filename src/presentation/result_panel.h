@@ -58,10 +58,6 @@ inline constexpr std::array<PictureSet, 7> kPictureSets{{
     {&MenuScript::LootHeroSprites_5_2, &MenuScript::LootHeroes, true, 1, kFiveStarGlow},
 }};
 
-}  // namespace detail
-
-namespace detail {
-
 // The picture on its display, the other display hidden, and the glow of its rarity. The
 // glow's set holds both glows: the scene's check (panel_sets.h) has seen to it.
 [[gnu::always_inline]] inline void putPicture(MenuScript& menu, const PictureSet& p,
