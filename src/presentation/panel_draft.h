@@ -112,9 +112,9 @@ class PanelDraft {
     }
 
     MenuScript& menu_;
-    Sprite* bookPicture_;  // LootBook
-    Sprite* heroPicture_;  // LootHeroes
-    Sprite* path_;         // ImageLootStihiya
+    Sprite* bookPicture_;                       // LootBook
+    Sprite* heroPicture_;                       // LootHeroes
+    Sprite* path_;                              // ImageLootStihiya
     const detail::PictureSet* glow_ = nullptr;  // the set of the last picture: its glow
     content::ItemClass nameClass_{};
     int nameIndex_ = 0;  // none written

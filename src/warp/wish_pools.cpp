@@ -120,8 +120,7 @@ void MenuScript::PoolDraws::fiveStar(MenuScript& menu, const WishRow& wish, bool
 
 template void MenuScript::PoolDraws::fourStar(MenuScript&, const WishRow&, pool::LivePanel&);
 template void MenuScript::PoolDraws::fourStar(MenuScript&, const WishRow&, panel::PanelDraft&);
-template void MenuScript::PoolDraws::fiveStar(MenuScript&, const WishRow&, bool,
-                                              pool::LivePanel&);
+template void MenuScript::PoolDraws::fiveStar(MenuScript&, const WishRow&, bool, pool::LivePanel&);
 template void MenuScript::PoolDraws::fiveStar(MenuScript&, const WishRow&, bool,
                                               panel::PanelDraft&);
 
