@@ -19,6 +19,10 @@
 
 namespace ww {
 
+namespace panel {
+class PanelDraft;
+}  // namespace panel
+
 namespace pool {
 
 // The panel's own writes; the step's cell only for a ten-pull's step.
@@ -35,6 +39,7 @@ class LivePanel {
     }
     void stars(int stars) { panel::showStars(menu_, stars); }
     [[gnu::always_inline]] void itemPath(int i) { panel::showItemPath(menu_, i); }
+    [[nodiscard]] bool tenPullStep() const { return tenPullStep_; }
     [[gnu::always_inline]] void stepCell(bool hero) {
         if (tenPullStep_) {
             panel::writeStepCell(menu_, hero);
@@ -83,11 +88,23 @@ class MenuScript::PoolDraws {
         out.stepCell(kThreeStarCard.hero);
     }
 
-    // In wish_pools.cpp, made for both kinds of Out.
+    // The rarer draws, one function each way: on the panel the pools' own operations (the
+    // single pull's too), for the draft their copies in wish_pools.cpp.
+    static void fourStar(MenuScript& menu, const WishRow& wish, pool::LivePanel& out) {
+        menu.drawFourStar(wish, out.tenPullStep());
+    }
+    static void fiveStar(MenuScript& menu, const WishRow& wish, bool tenPullStep,
+                         pool::LivePanel& /*out*/) {
+        menu.drawFiveStar(wish, tenPullStep);
+    }
+    static void fourStar(MenuScript& menu, const WishRow& wish, panel::PanelDraft& out);
+    static void fiveStar(MenuScript& menu, const WishRow& wish, bool tenPullStep,
+                         panel::PanelDraft& out);
+    // Both ways' bodies, in wish_pools.cpp.
     template <class Out>
-    static void fourStar(MenuScript& menu, const WishRow& wish, Out& out);
+    static void drawFour(MenuScript& menu, const WishRow& wish, Out& out);
     template <class Out>
-    static void fiveStar(MenuScript& menu, const WishRow& wish, bool tenPullStep, Out& out);
+    static void drawFive(MenuScript& menu, const WishRow& wish, bool tenPullStep, Out& out);
 
   private:
     // Picture and name: the name is what counts the item.

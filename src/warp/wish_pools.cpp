@@ -14,18 +14,9 @@ namespace ww {
 // The three-star draw is inline with the item show, in warp/item_show.h and
 // warp/pool_draws.h.
 
-void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
-    pool::LivePanel out(*this, tenPullStep);
-    PoolDraws::fourStar(*this, wish, out);
-}
-
-void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
-    pool::LivePanel out(*this, tenPullStep);
-    PoolDraws::fiveStar(*this, wish, tenPullStep, out);
-}
-
 template <class Out>
-void MenuScript::PoolDraws::fourStar(MenuScript& menu, const WishRow& wish, Out& out) {
+[[gnu::always_inline]] inline void MenuScript::PoolDraws::drawFour(MenuScript& menu,
+                                                                   const WishRow& wish, Out& out) {
     auto rollBetween = [&menu](int first, int last) { return menu.rollBetween(first, last); };
     const bool hero = rollBetween(kKindCoin.first, kKindCoin.last) == kKindCoin.turns;
     const ItemShow& show = hero ? *wish.fourStarHero : kFourStarCard;
@@ -55,8 +46,9 @@ void MenuScript::PoolDraws::fourStar(MenuScript& menu, const WishRow& wish, Out&
 }
 
 template <class Out>
-void MenuScript::PoolDraws::fiveStar(MenuScript& menu, const WishRow& wish, bool tenPullStep,
-                                     Out& out) {
+[[gnu::always_inline]] inline void MenuScript::PoolDraws::drawFive(MenuScript& menu,
+                                                                   const WishRow& wish,
+                                                                   bool tenPullStep, Out& out) {
     const FiveStarDraw& draw = tenPullStep ? wish.tenFiveStar : wish.singleFiveStar;
     auto rollBetween = [&menu](int first, int last) { return menu.rollBetween(first, last); };
     auto drawNumber = [&rollBetween](const FiveStarSide& side) {
@@ -118,10 +110,24 @@ void MenuScript::PoolDraws::fiveStar(MenuScript& menu, const WishRow& wish, bool
     out.stepCell(side->show->hero);
 }
 
-template void MenuScript::PoolDraws::fourStar(MenuScript&, const WishRow&, pool::LivePanel&);
-template void MenuScript::PoolDraws::fourStar(MenuScript&, const WishRow&, panel::PanelDraft&);
-template void MenuScript::PoolDraws::fiveStar(MenuScript&, const WishRow&, bool, pool::LivePanel&);
-template void MenuScript::PoolDraws::fiveStar(MenuScript&, const WishRow&, bool,
-                                              panel::PanelDraft&);
+void MenuScript::drawFourStar(const WishRow& wish, bool tenPullStep) {
+    pool::LivePanel out(*this, tenPullStep);
+    PoolDraws::drawFour(*this, wish, out);
+}
+
+void MenuScript::drawFiveStar(const WishRow& wish, bool tenPullStep) {
+    pool::LivePanel out(*this, tenPullStep);
+    PoolDraws::drawFive(*this, wish, tenPullStep, out);
+}
+
+void MenuScript::PoolDraws::fourStar(MenuScript& menu, const WishRow& wish,
+                                     panel::PanelDraft& out) {
+    drawFour(menu, wish, out);
+}
+
+void MenuScript::PoolDraws::fiveStar(MenuScript& menu, const WishRow& wish, bool tenPullStep,
+                                     panel::PanelDraft& out) {
+    drawFive(menu, wish, tenPullStep, out);
+}
 
 }  // namespace ww
