@@ -88,8 +88,9 @@ class MenuScript::PoolDraws {
         out.stepCell(kThreeStarCard.hero);
     }
 
-    // The rarer draws, one function each way: on the panel the pools' own operations (the
-    // single pull's too), for the draft their copies in wish_pools.cpp.
+    // The rarer draws, one function each way, both made from one body (drawFour,
+    // drawFive): on the panel the pools' own operations, which the single pull runs too;
+    // for the draft the two below, in wish_pools.cpp.
     static void fourStar(MenuScript& menu, const WishRow& wish, pool::LivePanel& out) {
         menu.drawFourStar(wish, out.tenPullStep());
     }
