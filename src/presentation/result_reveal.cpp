@@ -7,7 +7,10 @@
 
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "presentation/panel_draft.h"
 #include "state/menu_script.h"
+#include "warp/pool_draws.h"
+#include "warp/wish_table.h"
 
 namespace ww {
 namespace {
@@ -130,7 +133,33 @@ void MenuScript::SkipCloseSummonCheck() {
     // closes before it, as a close starting its own would have.
     bool entranceDue = false;
     try {
-        for (int run = 0; run < kSkipSteps; ++run) {
+        int run = 0;
+        // The closes that bring the next result of a ten-pull on show: what they write on
+        // the panel is overwritten before anything could show it, so they reveal into a
+        // draft of the panel, which the panel takes once they are done (or one throws).
+        const RevealFlags* w = wishOnShow(*this);
+        if (w != nullptr && !(this->*w->single) && !lookingAhead_ && summonTenIndex <= 9) {
+            const WishRow& wish = wishRowOfStep(w->step);
+            panel::PanelDraft draft(*this);
+            try {
+                for (; run < kSkipSteps && summonTenIndex <= 9; ++run) {
+                    // closeResult's close of a result that is not a ten-pull's last.
+                    if (maxDropRare == 2) {
+                        ResetGarant();
+                    }
+                    maxDropRare = 0;
+                    draft.startStep();
+                    PoolDraws::step(*this, wish, draft);
+                    entranceDue = true;
+                    settleClose(Closed::NextResult);
+                }
+            } catch (...) {
+                draft.putOnPanel();
+                throw;
+            }
+            draft.putOnPanel();
+        }
+        for (; run < kSkipSteps; ++run) {
             const Closed closed = closeResult();
             entranceDue = true;
             settleClose(closed);

@@ -198,6 +198,9 @@ class MenuScript final : public Controller, public MenuSceneRefs {
     void drawFiveStar(const WishRow& wish, bool tenPullStep);
     void drawFourStar(const WishRow& wish, bool tenPullStep);
     void drawThreeStar(bool tenPullStep);
+    // The reveal step and the pools' draws written once for the panel and once for the
+    // skip's draft of it (warp/pool_draws.h).
+    class PoolDraws;
 
     // ---- presentation/ ----------------------------------------------------------------
     // A pull's results are on their way to the player: its clip, a result on the panel, or

@@ -7,6 +7,7 @@
 #include "state/menu_script.h"
 #include "state/saturating.h"
 #include "warp/item_show.h"
+#include "warp/pool_draws.h"
 #include "warp/roll_between.h"
 #include "warp/roll_classifier.h"
 #include "warp/wish_table.h"
@@ -61,24 +62,8 @@ void MenuScript::tenPull(const WishRow& wish) {
 }
 
 void MenuScript::tenPullStep(const WishRow& wish) {
-    if (summonTenIndex > 9) {
-        return;
-    }
-    // With the test above, the cell the step writes is one of the grid's (a script may
-    // set the index to anything).
-    const int r = randomDrop_First.at(static_cast<std::size_t>(summonTenIndex));
-    // Against the thresholds as they stand after the batch update: a roll the batch saw
-    // as four-star can come out as five-star here.
-    if (roll::isFiveStar(r, garantFiveStar)) {
-        drawFiveStar(wish, true);
-    }
-    if (roll::isFourStar(r, garantFoStar)) {
-        drawFourStar(wish, true);
-    }
-    if (roll::isThreeStar(r)) {
-        drawThreeStar(true);
-    }
-    ++summonTenIndex;
+    pool::LivePanel out(*this, true);
+    PoolDraws::step(*this, wish, out);
 }
 
 #define WW_DEFINE_TEN_PULL(name, wish) \

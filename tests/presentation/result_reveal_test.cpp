@@ -2,6 +2,8 @@
 // (once the name block is in) goes back to the menu; flags decide what a close does.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,8 @@
 #include "../warp/pull_fixture.h"
 #include "headless/state_dump.h"
 #include "platform/animation.h"
+#include "platform/image.h"
+#include "platform/scene.h"
 #include "state/result_listener.h"
 
 namespace ww::testing {
@@ -230,6 +234,119 @@ TEST_P(SkipAsTenCloses, LeavesTheSceneTenClosesLeave) {
 INSTANTIATE_TEST_SUITE_P(Skips, SkipAsTenCloses,
                          ::testing::Values(SkipCase{"every close", 0},
                                            SkipCase{"the second close fails", 2}));
+
+// Ten-pulls in a row on two games that draw alike, one skipping each reveal and one
+// closing it ten times: the skip fills the cells from a draft of the result panel and
+// puts the draft on the panel at its end, so after every skip the whole scene must be what
+// the closes leave, over every kind of result the wish gives.
+struct SkipRunCase {
+    const char* name;
+    int wish;
+    int closesFirst;    // closes before the skip: 0 skips from the first result
+    int fiveThreshold;  // set after each pull, with fourThreshold; 0: as the game keeps them
+    int fourThreshold;
+    bool languageChosen;
+    std::vector<int> batch;  // the rolls of every ten-pull; empty: drawn
+};
+
+std::ostream& operator<<(std::ostream& os, const SkipRunCase& c) {
+    return os << c.name;
+}
+
+class SkipRun : public ::testing::TestWithParam<SkipRunCase> {};
+
+TEST_P(SkipRun, EverySkipLeavesTheSceneItsClosesLeave) {
+    const SkipRunCase& c = GetParam();
+    constexpr std::array<void (MenuScript::*)(), 8> kTenPulls{
+        &MenuScript::Summon_x10,   &MenuScript::Summon_x10_2, &MenuScript::Summon_x10_3,
+        &MenuScript::Summon_x10_4, &MenuScript::Summon_x10_5, &MenuScript::Summon_x10_6,
+        &MenuScript::Summon_x10_7, &MenuScript::Summon_x10_8};
+    HeadlessOptions options;
+    options.seed = 23;
+    HeadlessGame skipped(options);
+    HeadlessGame tapped(options);
+    for (HeadlessGame* g : {&skipped, &tapped}) {
+        g->frames(1);
+        ASSERT_EQ(g->click("FirstLaunchEn"), ClickResult::Clicked);
+        g->menu().ChangeWish(c.wish - 1);
+        g->frames(1);
+        if (!c.languageChosen) {
+            g->menu().language = 0;
+        }
+    }
+    std::array<int, 3> rarities{};  // results of three, four and five stars revealed
+    for (int pull = 0; pull < 40; ++pull) {
+        for (HeadlessGame* g : {&skipped, &tapped}) {
+            g->menu().countBillets = 1000;
+            g->menu().countStartWarp = 1000;
+            for (int roll : c.batch) {
+                g->random().queue(roll);
+            }
+            (g->menu().*kTenPulls[static_cast<std::size_t>(c.wish - 1)])();
+            g->wait(0.75);
+            for (int close = 0; close < c.closesFirst; ++close) {
+                g->menu().CloseOneSummon();
+                g->wait(0.75);
+            }
+            if (c.fiveThreshold != 0) {
+                g->menu().garantFiveStar = c.fiveThreshold;
+                g->menu().garantFoStar = c.fourThreshold;
+            }
+        }
+        const std::uint64_t revision = skipped.scene().revision();
+        skipped.menu().SkipCloseSummonCheck();
+        for (int close = c.closesFirst; close < 10; ++close) {
+            tapped.menu().CloseOneSummon();
+        }
+        ASSERT_TRUE(skipped.object("GetLootBgEndx10").isShown()) << "pull " << pull;
+        ASSERT_EQ(dumpState(skipped), dumpState(tapped)) << "pull " << pull;
+        EXPECT_NE(skipped.scene().revision(), revision) << "pull " << pull;
+        const MenuScript& m = skipped.menu();
+        for (std::size_t s = 0; s < 10; ++s) {
+            const bool card = m.LootBookObjxten[s]->isShown();
+            const Sprite* frame =
+                (card ? m.LootBookObjxten_Image[s] : m.LootHeroObjxten_Image[s])->sprite();
+            const bool five =
+                frame == (card ? m.LootBookObjxten_Sprites[2] : m.LootHeroObjxten_Sprites[1]);
+            const bool four =
+                frame == (card ? m.LootBookObjxten_Sprites[1] : m.LootHeroObjxten_Sprites[0]);
+            ++rarities[five ? 2 : four ? 1 : 0];
+        }
+        for (HeadlessGame* g : {&skipped, &tapped}) {
+            g->wait(0.75);
+            ASSERT_EQ(g->click("GridClose"), ClickResult::Clicked);
+        }
+    }
+    // The run saw every rarity, so the draft took each pool's writes.
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_GT(rarities[static_cast<std::size_t>(r)], 0) << 3 + r << " stars";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SkipRun,
+    ::testing::Values(
+        SkipRunCase{"wish 1", 1, 0, 0, 0, true, {}}, SkipRunCase{"wish 2", 2, 0, 0, 0, true, {}},
+        SkipRunCase{"wish 3", 3, 0, 0, 0, true, {}}, SkipRunCase{"wish 4", 4, 0, 0, 0, true, {}},
+        SkipRunCase{"wish 5", 5, 0, 0, 0, true, {}}, SkipRunCase{"wish 6", 6, 0, 0, 0, true, {}},
+        SkipRunCase{"wish 7", 7, 0, 0, 0, true, {}}, SkipRunCase{"wish 8", 8, 0, 0, 0, true, {}},
+        SkipRunCase{"wish 3 from the fourth result", 3, 3, 0, 0, true, {}},
+        // Rolls 4..44 have no rarity: their steps draw nothing and leave the
+        // cell and the panel as they were.
+        SkipRunCase{"a gap between the thresholds", 2, 0, 3, 45, true, {}},
+        // Rolls 8..40 pass the five- and the four-star test: both draws run.
+        SkipRunCase{"overlapping thresholds", 6, 0, 40, 8, true, {}},
+        SkipRunCase{"no language chosen", 4, 0, 0, 0, false, {}},
+        // A five-star hero at the ninth result (wish 2's are all heroes), then a roll
+        // without a rarity: the last step only brings the card display back, as the close
+        // before a step does.
+        SkipRunCase{"a hero, then a step that draws nothing",
+                    2,
+                    0,
+                    3,
+                    45,
+                    true,
+                    {500, 47, 500, 500, 500, 500, 500, 500, 2, 30}}));
 
 // How quickly the player leaves the pull, against the menu's cover that comes 0.8 s after
 // the press.
