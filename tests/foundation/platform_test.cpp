@@ -13,6 +13,7 @@
 #include "platform/button.h"
 #include "platform/controller.h"
 #include "platform/hit_test.h"
+#include "platform/image.h"
 #include "platform/text_label.h"
 #include "platform/video_player.h"
 #include "platform_fixture.h"
@@ -47,12 +48,35 @@ TEST(SceneModel, VisibleMeansItAndEveryAncestorShown) {
 TEST(SceneModel, OnlyRealChangesCount) {
     BareScene s;
     SceneObject& o = s.scene.create("o");
+    Image& image = o.add<Image>();
+    Sprite& picture = s.scene.sprite("picture");
     const auto before = s.scene.revision();
     o.setShown(true);
     o.setRect({});
+    image.setSprite(nullptr);
+    image.setColor({});
     EXPECT_EQ(s.scene.revision(), before);
     o.setShown(false);
     EXPECT_EQ(s.scene.revision(), before + 1);
+
+    // Two lookers: one reads between two changes, the other only after both. Each sees
+    // a change, and a read with nothing changed since sees none.
+    const auto first = s.scene.revision();
+    image.setSprite(&picture);
+    const auto between = s.scene.revision();
+    image.setColor({1.0F, 0.0F, 0.0F, 1.0F});
+    o.setShown(true);
+    const auto after = s.scene.revision();
+    EXPECT_NE(between, first);
+    EXPECT_NE(after, between);
+    EXPECT_NE(after, first);
+    EXPECT_EQ(s.scene.revision(), after);
+
+    // A copy is attached to nothing: its writes are no change to the scene.
+    Image copy(image);
+    copy.setSprite(nullptr);
+    EXPECT_EQ(s.scene.revision(), after);
+    EXPECT_EQ(image.sprite(), &picture);
 }
 
 TEST(SceneModel, SpritesAreNamedOnceAndComparedByIdentity) {
