@@ -200,6 +200,40 @@ TEST(VideoModel, PlaysUntilTheLastFrameAndEndsWhenMovedPastIt) {
     EXPECT_EQ(v.trackVolume(5), 0.0F);
 }
 
+// playClip is setClip and play in one: from any clip, part-way or ended, to the same clip,
+// another or none, the player ends as the two calls leave it, and the scene sees a change.
+TEST(VideoModel, PlayClipLeavesThePlayerAsSetClipThenPlay) {
+    BareScene s;
+    VideoClip& first = s.scene.clip("first", 30, 30.0);
+    VideoClip& second = s.scene.clip("second", 10, 30.0);
+    VideoPlayer& ref = s.scene.create("ref").add<VideoPlayer>();
+    VideoPlayer& one = s.scene.create("one").add<VideoPlayer>();
+    for (VideoClip* before : {static_cast<VideoClip*>(nullptr), &first, &second}) {
+        for (const int framesBefore : {0, 5, 60}) {
+            for (VideoClip* next : {static_cast<VideoClip*>(nullptr), &first, &second}) {
+                for (VideoPlayer* v : {&ref, &one}) {
+                    v->setClip(before);
+                    v->play();
+                }
+                for (int f = 0; f < framesBefore; ++f) {
+                    s.frame();
+                }
+                ref.setClip(next);
+                ref.play();
+                const auto seen = s.scene.revision();
+                one.playClip(next);
+                EXPECT_NE(s.scene.revision(), seen);
+                EXPECT_EQ(one.clip(), ref.clip());
+                EXPECT_EQ(one.frame(), ref.frame());
+                EXPECT_EQ(one.isPlaying(), ref.isPlaying());
+                s.frame();
+                EXPECT_EQ(one.frame(), ref.frame());
+                EXPECT_EQ(one.isPlaying(), ref.isPlaying());
+            }
+        }
+    }
+}
+
 TEST(AnimationModel, PlaysNamedClipsFromTheStart) {
     BareScene s;
     Animation& a = s.scene.create("a").add<Animation>();
