@@ -3,7 +3,7 @@
 // presenting frames in which nothing on screen changed.
 #pragma once
 
-#include <cstdint>
+#include "platform/change_flag.h"
 
 namespace ww {
 
@@ -26,9 +26,9 @@ class Component {
 
     // Call after a write that changed what is on screen (a write of the same value is
     // no change).
-    // Inline, and straight to the scene's counter without a test: a pull makes a dozen of
-    // these. A component attached to nothing counts into its own.
-    void noteChange() const { ++*sceneRevision_; }
+    // Inline, and straight to the scene's flag without a test: a pull makes a dozen of
+    // these. A component attached to nothing raises its own.
+    void noteChange() const { sceneChanges_->note(); }
 
   private:
     friend class SceneObject;
@@ -38,10 +38,10 @@ class Component {
     Component* nextComponent_ = nullptr;
     // How this component's type is copied, set when it is attached.
     const ComponentCopier* copier_ = nullptr;
-    // The revision counter of the owner's scene, set when the component is attached; until
-    // then (and in a copy, which is attached to nothing) the component's own.
-    mutable std::uint64_t unattachedRevision_ = 0;
-    std::uint64_t* sceneRevision_ = &unattachedRevision_;
+    // The change flag of the owner's scene, set when the component is attached; until then
+    // (and in a copy, which is attached to nothing) the component's own.
+    mutable ChangeFlag unattachedChanges_;
+    ChangeFlag* sceneChanges_ = &unattachedChanges_;
 };
 
 }  // namespace ww

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/change_flag.h"
 #include "platform/scene_arena.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
@@ -62,9 +63,17 @@ class Scene {
         return arrays_;
     }
 
-    // Bumped by every real change to what is on screen.
-    [[nodiscard]] std::uint64_t revision() const { return revision_; }
-    void noteChange() { ++revision_; }
+    // Another value whenever what is on screen changed since it was last read, the same
+    // value when nothing did: moved on when it is read after a change, so a dozen changes
+    // between two reads are a dozen stores of one flag. Read on the scene's thread.
+    [[nodiscard]] std::uint64_t revision() const {
+        if (changes_.raised()) {
+            ++revision_;
+            changes_.lower();
+        }
+        return revision_;
+    }
+    void noteChange() { changes_.note(); }
 
   private:
     friend class SceneObject;
@@ -90,7 +99,8 @@ class Scene {
     // Components attached so far: with the objects, the scene's whole shape, as objects
     // and components are only ever added.
     std::size_t componentCount_ = 0;
-    std::uint64_t revision_ = 0;
+    mutable std::uint64_t revision_ = 0;
+    mutable ChangeFlag changes_;
 };
 
 }  // namespace ww

@@ -6,7 +6,7 @@
 namespace ww {
 
 SceneObject::SceneObject(Scene& scene, std::string name, SceneObject* parent)
-    : scene_(scene), sceneRevision_(&scene.revision_), name_(std::move(name)), parent_(parent) {}
+    : scene_(scene), sceneChanges_(&scene.changes_), name_(std::move(name)), parent_(parent) {}
 
 SceneObject::~SceneObject() {
     // The arena keeps the room; only the components' own resources go.
@@ -35,7 +35,7 @@ void* SceneObject::allocateComponent(std::size_t size, std::size_t alignment) {
 void SceneObject::attach(Component& component, const ComponentCopier& copier, ComponentKind kind) {
     component.owner_ = this;
     component.copier_ = &copier;
-    component.sceneRevision_ = &scene_.revision_;
+    component.sceneChanges_ = &scene_.changes_;
     if (lastComponent_ == nullptr) {
         firstComponent_ = &component;
     } else {

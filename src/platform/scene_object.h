@@ -50,7 +50,7 @@ class SceneObject {
     void setShown(bool shown) {
         if (shown != shown_) {
             shown_ = shown;
-            ++*sceneRevision_;
+            sceneChanges_->note();
         }
     }
     [[nodiscard]] bool isShown() const { return shown_; }
@@ -106,8 +106,8 @@ class SceneObject {
     void attach(Component& component, const ComponentCopier& copier, ComponentKind kind);
 
     Scene& scene_;
-    // The scene's count of changes to what is on screen.
-    std::uint64_t* sceneRevision_;
+    // The scene's flag of a change to what is on screen.
+    ChangeFlag* sceneChanges_;
     std::string name_;
     SceneObject* parent_;
     std::vector<SceneObject*> children_;

@@ -20,6 +20,15 @@ class VideoPlayer : public Component {
 
     // Starts from the first frame. Without a clip there is nothing to play.
     void play();
+    // setClip, then play: from the first frame of `clip` whichever clip was set before.
+    // Inline, and one change: every pull starts its clip so.
+    void playClip(VideoClip* clip) {
+        clip_ = clip;
+        time_ = 0.0;
+        frame_ = 0;
+        playing_ = clip != nullptr;
+        noteChange();
+    }
     [[nodiscard]] bool isPlaying() const;
 
     [[nodiscard]] long frame() const { return frame_; }

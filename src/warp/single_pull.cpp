@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/video_player.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
 #include "warp/item_show.h"
@@ -103,10 +104,8 @@ void MenuScript::startPullVideo() {
 
 void MenuScript::SetSum(int i) {
     // The scene's check has found the three clips.
-    if (i >= 0 && i <= 2) {
-        BgSummon->setClip(SumVideo[static_cast<std::size_t>(i)]);
-    }
-    BgSummon->play();
+    VideoPlayer& player = *BgSummon;
+    player.playClip(i >= 0 && i <= 2 ? SumVideo[static_cast<std::size_t>(i)] : player.clip());
     bgSummonClip = true;
 }
 

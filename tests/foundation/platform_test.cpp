@@ -13,6 +13,7 @@
 #include "platform/button.h"
 #include "platform/controller.h"
 #include "platform/hit_test.h"
+#include "platform/image.h"
 #include "platform/text_label.h"
 #include "platform/video_player.h"
 #include "platform_fixture.h"
@@ -47,12 +48,35 @@ TEST(SceneModel, VisibleMeansItAndEveryAncestorShown) {
 TEST(SceneModel, OnlyRealChangesCount) {
     BareScene s;
     SceneObject& o = s.scene.create("o");
+    Image& image = o.add<Image>();
+    Sprite& picture = s.scene.sprite("picture");
     const auto before = s.scene.revision();
     o.setShown(true);
     o.setRect({});
+    image.setSprite(nullptr);
+    image.setColor({});
     EXPECT_EQ(s.scene.revision(), before);
     o.setShown(false);
     EXPECT_EQ(s.scene.revision(), before + 1);
+
+    // Two lookers: one reads between two changes, the other only after both. Each sees
+    // a change, and a read with nothing changed since sees none.
+    const auto first = s.scene.revision();
+    image.setSprite(&picture);
+    const auto between = s.scene.revision();
+    image.setColor({1.0F, 0.0F, 0.0F, 1.0F});
+    o.setShown(true);
+    const auto after = s.scene.revision();
+    EXPECT_NE(between, first);
+    EXPECT_NE(after, between);
+    EXPECT_NE(after, first);
+    EXPECT_EQ(s.scene.revision(), after);
+
+    // A copy is attached to nothing: its writes are no change to the scene.
+    Image copy(image);
+    copy.setSprite(nullptr);
+    EXPECT_EQ(s.scene.revision(), after);
+    EXPECT_EQ(image.sprite(), &picture);
 }
 
 TEST(SceneModel, SpritesAreNamedOnceAndComparedByIdentity) {
@@ -174,6 +198,40 @@ TEST(VideoModel, PlaysUntilTheLastFrameAndEndsWhenMovedPastIt) {
     v.setTrackVolume(5, 0.5F);
     EXPECT_EQ(v.trackVolume(0), 0.25F);
     EXPECT_EQ(v.trackVolume(5), 0.0F);
+}
+
+// playClip is setClip and play in one: from any clip, part-way or ended, to the same clip,
+// another or none, the player ends as the two calls leave it, and the scene sees a change.
+TEST(VideoModel, PlayClipLeavesThePlayerAsSetClipThenPlay) {
+    BareScene s;
+    VideoClip& first = s.scene.clip("first", 30, 30.0);
+    VideoClip& second = s.scene.clip("second", 10, 30.0);
+    VideoPlayer& ref = s.scene.create("ref").add<VideoPlayer>();
+    VideoPlayer& one = s.scene.create("one").add<VideoPlayer>();
+    for (VideoClip* before : {static_cast<VideoClip*>(nullptr), &first, &second}) {
+        for (const int framesBefore : {0, 5, 60}) {
+            for (VideoClip* next : {static_cast<VideoClip*>(nullptr), &first, &second}) {
+                for (VideoPlayer* v : {&ref, &one}) {
+                    v->setClip(before);
+                    v->play();
+                }
+                for (int f = 0; f < framesBefore; ++f) {
+                    s.frame();
+                }
+                ref.setClip(next);
+                ref.play();
+                const auto seen = s.scene.revision();
+                one.playClip(next);
+                EXPECT_NE(s.scene.revision(), seen);
+                EXPECT_EQ(one.clip(), ref.clip());
+                EXPECT_EQ(one.frame(), ref.frame());
+                EXPECT_EQ(one.isPlaying(), ref.isPlaying());
+                s.frame();
+                EXPECT_EQ(one.frame(), ref.frame());
+                EXPECT_EQ(one.isPlaying(), ref.isPlaying());
+            }
+        }
+    }
 }
 
 TEST(AnimationModel, PlaysNamedClipsFromTheStart) {
