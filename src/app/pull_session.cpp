@@ -90,6 +90,18 @@ PullSession::PullSession(const SimulateOptions& options)
     gridClose_ = &game_.object("GridClose");
 }
 
+void PullSession::singles(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        single();
+    }
+}
+
+void PullSession::tens(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        ten();
+    }
+}
+
 void PullSession::single() {
     topUp(1);
     pullOne_->click();

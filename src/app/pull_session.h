@@ -21,8 +21,10 @@ class PullSession {
   public:
     explicit PullSession(const SimulateOptions& options);
 
-    void single();
-    void ten();
+    // `count` single pulls or ten-pulls in a row: the loop is here, beside the pull, so a
+    // run of millions calls out once a batch rather than once a pull.
+    void singles(std::int64_t count);
+    void tens(std::int64_t count);
     // The last frame, so the delayed calls of the last pulls run.
     void finish();
 
@@ -34,6 +36,8 @@ class PullSession {
 
   private:
     Button* buttonOf(const std::string& name);
+    void single();
+    void ten();
     void topUp(int passes);
     void step(double seconds);
 

@@ -54,17 +54,15 @@ Report playChunk(const SimulateOptions& options, std::uint64_t seed, std::int64_
     PullSession session(chunk);
     // Progress goes out in a hundred steps of the whole run at most.
     const std::int64_t tick = std::max<std::int64_t>(options.pulls / 100, 1);
-    std::int64_t unreported = 0;
-    for (std::int64_t p = 1; p <= pulls; ++p) {
+    for (std::int64_t played = 0; played < pulls;) {
+        const std::int64_t batch = std::min(tick, pulls - played);
         if (options.tenPulls) {
-            session.ten();
+            session.tens(batch);
         } else {
-            session.single();
+            session.singles(batch);
         }
-        if (++unreported == tick || p == pulls) {
-            onPulls(unreported);
-            unreported = 0;
-        }
+        played += batch;
+        onPulls(batch);
     }
     session.finish();
     Report report = session.report();
