@@ -1,8 +1,9 @@
-// A ten-pull's reveal step and the pools' draws, written against where a drawn item goes:
+// The pools' draws and a ten-pull's reveal step, written against where a drawn item goes:
 // the result panel itself (LivePanel: every write on the scene, the step's cell copied
 // from the panel), or the skip's draft of the panel (panel::PanelDraft), which fills the
 // step's cell from what was drawn and leaves the panel to the end of the skip. The draws,
-// their order, the counters and the log are the same either way.
+// their order, the counters and the log are the same either way. Inline where a class is
+// known when compiled, so every look-up of its show folds away.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,6 @@
 #include "presentation/result_panel.h"
 #include "state/menu_script.h"
 #include "warp/draw_log.h"
-#include "warp/item_show.h"
 #include "warp/roll_between.h"
 #include "warp/roll_classifier.h"
 #include "warp/wish_table.h"
@@ -24,6 +24,11 @@ class PanelDraft;
 }  // namespace panel
 
 namespace pool {
+
+// Where a pool's number comes from: a range of the wish table, or the whole of the item's
+// class (1..the class's size, as the three- and four-star card draws are). A number of the
+// whole class is in its picture set, which the scene's check has found that long.
+enum class Number { FromTable, FromWholeClass };
 
 // The panel's own writes; the step's cell only for a ten-pull's step.
 class LivePanel {
@@ -133,5 +138,12 @@ class MenuScript::PoolDraws {
         path(out, show, n);
     }
 };
+
+// The three-star card on the panel: inline in the single pull, which draws it nine times in
+// ten.
+[[gnu::always_inline]] inline void MenuScript::drawThreeStar(bool tenPullStep) {
+    pool::LivePanel out(*this, tenPullStep);
+    PoolDraws::threeStar(*this, out);
+}
 
 }  // namespace ww

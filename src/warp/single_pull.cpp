@@ -8,7 +8,7 @@
 #include "platform/video_player.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
-#include "warp/item_show.h"
+#include "warp/pool_draws.h"
 #include "warp/roll_between.h"
 #include "warp/roll_classifier.h"
 #include "warp/wish_table.h"

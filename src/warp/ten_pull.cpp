@@ -6,7 +6,6 @@
 #include "platform/services.h"
 #include "state/menu_script.h"
 #include "state/saturating.h"
-#include "warp/item_show.h"
 #include "warp/pool_draws.h"
 #include "warp/roll_between.h"
 #include "warp/roll_classifier.h"

@@ -11,8 +11,7 @@
 
 namespace ww {
 
-// The three-star draw is inline with the item show, in warp/item_show.h and
-// warp/pool_draws.h.
+// The three-star draw is inline, in warp/pool_draws.h.
 
 template <class Out>
 [[gnu::always_inline]] inline void MenuScript::PoolDraws::drawFour(MenuScript& menu,
