@@ -35,14 +35,9 @@ void RarityWords::bindCells() {
     // The grid's cells are bound once, with the scene; the words keep a hand on each.
     std::vector<Cell> cells;
     for (std::size_t s = 0; s < CellWords.size(); ++s) {
-        cells.push_back({menu_->LootBookObjxten.at(s),
-                         menu_->LootBookObjxten_Image.at(s),
-                         menu_->LootHeroObjxten.at(s),
-                         menu_->LootHeroObjxten_Image.at(s),
-                         CellWords[s],
-                         Shows::Neither,
-                         nullptr,
-                         {}});
+        cells.push_back({menu_->LootBookObjxten.at(s), menu_->LootBookObjxten_Image.at(s),
+                         menu_->LootHeroObjxten.at(s), menu_->LootHeroObjxten_Image.at(s),
+                         CellWords[s]});
     }
     cells_ = std::move(cells);
 }
@@ -57,12 +52,6 @@ void RarityWords::takeCells(int language) {
         frameWords_ =
             FrameWordsIn{language, FrameWords(menu_->LootBookObjxten_Sprites, 3, language),
                          FrameWords(menu_->LootHeroObjxten_Sprites, 4, language)};
-        // Every cell's words are taken again in the new language.
-        for (Cell& cell : cells_) {
-            cell.words = {};
-            cell.shows = Shows::Neither;
-            cell.frame = nullptr;
-        }
     }
 }
 
@@ -75,27 +64,16 @@ void RarityWords::writeCellWords(int language) {
     }
     const FrameWords& book = frameWords_->book;
     const FrameWords& hero = frameWords_->hero;
-    for (Cell& cell : cells_) {
-        Shows shows = Shows::Neither;
-        const Sprite* frame = nullptr;
+    for (const Cell& cell : cells_) {
+        // The words of the card, else of the hero, else none; the label given the words
+        // it holds is left as it is.
+        std::string_view words;
         if (cell.book->isShown()) {
-            shows = Shows::Book;
-            frame = cell.bookImage->sprite();
+            words = book.of(cell.bookImage->sprite());
         } else if (cell.hero->isShown()) {
-            shows = Shows::Hero;
-            frame = cell.heroImage->sprite();
+            words = hero.of(cell.heroImage->sprite());
         }
-        // The same card or hero in the same frame, and the label still showing its words:
-        // nothing to write.
-        if (frame == cell.frame && shows == cell.shows && cell.label->holdsConstant(cell.words)) {
-            continue;
-        }
-        cell.words = shows == Shows::Book   ? book.of(frame)
-                     : shows == Shows::Hero ? hero.of(frame)
-                                            : std::string_view{};
-        cell.shows = shows;
-        cell.frame = frame;
-        cell.label->setConstantText(cell.words);
+        cell.label->setConstantText(words);
     }
 }
 

@@ -38,20 +38,15 @@ class RarityWords final : public Controller {
     [[nodiscard]] std::string_view className() const override { return "RarityWords"; }
 
   private:
-    // What a cell shows: its card, its hero, or neither.
-    enum class Shows : unsigned char { Neither, Book, Hero };
-    // A cell of the grid: its card and hero with their frames, its words' label, and what
-    // the words were last written from, so that a cell the frame left as it was costs a
-    // comparison.
+    // A cell of the grid: its card and hero with their frames, and its words' label. The
+    // words are a constant of the language's table, so the label, given the words it
+    // already holds, costs a comparison: nothing of the cell is kept beside it.
     struct Cell {
         const SceneObject* book;
         const Image* bookImage;
         const SceneObject* hero;
         const Image* heroImage;
         TextLabel* label;
-        Shows shows = Shows::Neither;
-        const Sprite* frame = nullptr;  // of what it shows
-        std::string_view words;
     };
     // The words for the frames a cell can be given, the first of them `firstStars` stars;
     // a frame past five stars, or none, has no words. Taken out of the scene once for a
@@ -59,29 +54,30 @@ class RarityWords final : public Controller {
     class FrameWords {
       public:
         FrameWords(const std::vector<Sprite*>& frames, int firstStars, int language) {
-            for (std::size_t i = 0; i < frames.size() && count_ < frames_.size(); ++i) {
-                frames_[count_] = frames[i];
-                words_[count_] = rarityInWords(firstStars + static_cast<int>(i), language);
-                ++count_;
+            for (std::size_t i = 0; i < frames.size() && i < frames_.size(); ++i) {
+                // No frame has no words, wherever it stands in the list.
+                frames_[i] = frames[i];
+                words_[i] = frames[i] == nullptr
+                                ? std::string_view{}
+                                : rarityInWords(firstStars + static_cast<int>(i), language);
             }
         }
         [[nodiscard]] std::string_view of(const Sprite* frame) const {
-            if (frame == nullptr) {
-                return {};
+            // The first frame that matches, as the grid's own look-up takes it; a frame that
+            // matches none has the empty words after the three, and so has no frame (a
+            // slot not taken holds none). Chosen without a branch: which frame a cell shows
+            // is a new draw every ten-pull.
+            std::size_t at = kNone;
+            for (std::size_t i = frames_.size(); i-- > 0;) {
+                at = frame == frames_[i] ? i : at;
             }
-            // The first frame that matches, as the grid's own look-up takes it.
-            for (std::size_t i = 0; i < count_; ++i) {
-                if (frame == frames_[i]) {
-                    return words_[i];
-                }
-            }
-            return {};
+            return words_[at];
         }
 
       private:
-        std::array<const Sprite*, 3> frames_{};
-        std::array<std::string_view, 3> words_{};
-        std::size_t count_ = 0;
+        static constexpr std::size_t kNone = 3;
+        std::array<const Sprite*, kNone> frames_{};
+        std::array<std::string_view, kNone + 1> words_{};
     };
     struct FrameWordsIn {
         int language;

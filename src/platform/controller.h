@@ -32,7 +32,8 @@ class Controller : public Component {
     virtual void onCreate() {}
     // Once, after every controller has been created and before the first frame.
     virtual void onSceneStart() {}
-    // Every frame, in creation order, after the due delayed calls have run. The base's
+    // Every frame, in creation order, after the due delayed calls have run (but for the
+    // frames a controller sleeps through, sleepUntilShown below). The base's
     // does nothing and says so: a controller that keeps it is not called again (an
     // override never calls it).
     virtual void onFrame() { takesFrames_ = false; }
@@ -49,12 +50,22 @@ class Controller : public Component {
     [[nodiscard]] bool takesFrames() const { return takesFrames_; }
 
   protected:
+    // Said by an onFrame that found `screen` hidden and so did nothing, and that would do
+    // nothing again on every frame that finds it hidden, whatever else changed: the
+    // engine then skips the call until a frame finds the screen shown, and calls it on
+    // that frame. It holds for that one wait; an onFrame that waits again says so again.
+    void sleepUntilShown(const SceneObject& screen) { wakeOn_ = &screen; }
     [[nodiscard]] Scene& scene() const { return owner().scene(); }
     // Inline: the pulls reach the random source through it for every draw.
     [[nodiscard]] Services& services() const { return owner().scene().services(); }
 
   private:
+    // The engine wakes a sleeping controller; nothing else may.
+    friend class Engine;
+
     bool takesFrames_ = true;
+    // The screen a sleeping controller waits for; nullptr while it takes every frame.
+    const SceneObject* wakeOn_ = nullptr;
 };
 
 }  // namespace ww

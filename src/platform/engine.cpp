@@ -109,6 +109,14 @@ void Engine::runControllerFrames() {
     // the flag is the controller's to turn off.
     for (std::size_t i = 0; i < framed_.size(); ++i) {
         Controller* c = framed_[i];
+        // A controller waiting for its screen sleeps through the frames that find it
+        // hidden; the first that finds it shown wakes it and runs its frame.
+        if (const SceneObject* screen = c->wakeOn_) {
+            if (!screen->isShown()) {
+                continue;
+            }
+            c->wakeOn_ = nullptr;
+        }
         if (c->takesFrames()) {
             guardedHook(c, ".onFrame", [c] { c->onFrame(); });
         }

@@ -32,6 +32,8 @@ constexpr std::array<NameColumn, 5> kNameColumns{{
 
 void InventoryScript::onFrame() {
     if (!Inventory_Bg->isShown()) {
+        // The names are compared afresh when the screen is back.
+        sleepUntilShown(*Inventory_Bg);
         return;
     }
     const int language = mainCameraMenu(scene()).language;

@@ -16,6 +16,9 @@ void KittenSlideshow::onFrame() {
             scheduler.cancel(*wake_);
             wake_.reset();
         }
+        // Closed, with no photo's wake pending: every frame with the panel hidden would
+        // do the same nothing until it is shown again.
+        sleepUntilShown(*CatBg);
         return;
     }
     const double now = services().clock.now();

@@ -54,6 +54,9 @@ double shareOf(const std::vector<odds::ItemShare>& items, content::ItemClass ite
 
 void OddsScript::onFrame() {
     if (!Odds_Bg->isShown()) {
+        // What the screen was last given stays as it is until it is back, and is then
+        // compared with what it should show.
+        sleepUntilShown(*Odds_Bg);
         return;
     }
     const MenuScript& menu = menu_.of(scene());

@@ -17,6 +17,8 @@ void SettingsScript::onSceneStart() {
 
 void SettingsScript::onFrame() {
     if (!Settings_Bg->isShown()) {
+        // Nothing here moves the slider or the volume until the screen is back.
+        sleepUntilShown(*Settings_Bg);
         return;
     }
     MenuScript& menu = menu_.of(scene());
