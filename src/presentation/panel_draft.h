@@ -14,8 +14,6 @@
 #include "presentation/result_panel.h"
 #include "presentation/star_line.h"
 #include "state/menu_script.h"
-#include "state/result_listener.h"
-#include "state/saturating.h"
 
 namespace ww::panel {
 
@@ -59,10 +57,7 @@ class PanelDraft {
             nameClass_ = itemClass;
             nameIndex_ = k;
         }
-        addSaturating(menu_.*catalogue::counterField(itemClass, k), 1);
-        if (menu_.resultListener != nullptr) {
-            menu_.resultListener->onResultCounted(itemClass, k);
-        }
+        countResult(menu_, itemClass, k);
     }
 
     // As showStars: 3, 4 or 5; any other count leaves the line alone.

@@ -89,9 +89,19 @@ inline void showPicture(MenuScript& menu, Picture which, int i) {
     detail::putPicture(menu, p, (menu.*p.sprites)[static_cast<std::size_t>(i)]);
 }
 
+// One more of item k (1-based, in the class) in the collection, and the listener told.
+// This is the only place where the collection grows: the panel's name write below and the
+// skip's draft of it (panel_draft.h) both count through it.
+[[gnu::always_inline]] inline void countResult(MenuScript& menu, content::ItemClass itemClass,
+                                               int k) {
+    addSaturating(menu.*catalogue::counterField(itemClass, k), 1);
+    if (menu.resultListener != nullptr) {
+        menu.resultListener->onResultCounted(itemClass, k);
+    }
+}
+
 // The name of item k (1-based) of the class in the interface language, and one more in
-// its counter; an item outside the class does nothing. This is the only place where the
-// collection grows.
+// its counter; an item outside the class does nothing.
 inline void nameAndCount(MenuScript& menu, content::ItemClass itemClass, int k) {
     if (k < 1 || k > catalogue::itemCount(itemClass)) {
         return;
@@ -102,10 +112,7 @@ inline void nameAndCount(MenuScript& menu, content::ItemClass itemClass, int k) 
         // The names are constants of the name table: the label keeps the view.
         menu.NameLoot->setConstantText(content::itemName(itemClass, k, menu.language));
     }
-    addSaturating(menu.*catalogue::counterField(itemClass, k), 1);
-    if (menu.resultListener != nullptr) {
-        menu.resultListener->onResultCounted(itemClass, k);
-    }
+    countResult(menu, itemClass, k);
 }
 
 // The star line of 3, 4 or 5 stars; any other count leaves it alone.
