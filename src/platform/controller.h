@@ -56,12 +56,28 @@ class Controller : public Component {
     // that frame. It holds for that one wait; an onFrame that waits again says so again.
     void sleepUntilShown(const SceneObject& screen) { wakeOn_ = &screen; }
     [[nodiscard]] Scene& scene() const { return owner().scene(); }
-    // Inline: the pulls reach the random source through it for every draw.
-    [[nodiscard]] Services& services() const { return owner().scene().services(); }
+    // Inline, and one load away: a pull reaches the random source, the delayed calls and
+    // the store through it, and the way through the object and the scene was three
+    // dependent loads each time.
+    [[nodiscard]] Services& services() const { return *services_.to; }
 
   private:
     // The engine wakes a sleeping controller; nothing else may.
     friend class Engine;
+    // The scene points its controllers at its services, when they are attached and
+    // whenever it moves to other ones.
+    friend class Scene;
+
+    // A copy of a controller is a record of its state (see Component): the services it
+    // reaches are the scene's, never copied in or out with the state.
+    struct ServicesLink {
+        ServicesLink() = default;
+        ServicesLink(const ServicesLink& /*other*/) {}
+        ServicesLink& operator=(const ServicesLink& /*other*/) { return *this; }
+        ~ServicesLink() = default;
+        Services* to = nullptr;
+    };
+    ServicesLink services_;
 
     bool takesFrames_ = true;
     // The screen a sleeping controller waits for; nullptr while it takes every frame.

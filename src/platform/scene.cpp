@@ -96,12 +96,22 @@ void Scene::registerArray(std::string fieldName, ArrayNames names) {
     arrays_.emplace_back(std::move(fieldName), std::move(names));
 }
 
+void Scene::rebind(Services& services) {
+    services_ = &services;
+    for (Controller* controller : controllers_) {
+        controller->services_.to = services_;
+    }
+}
+
 void Scene::registerComponent(Component& component, ComponentKind kind) {
     ++componentCount_;
     switch (kind) {
-        case ComponentKind::Controller:
-            controllers_.push_back(static_cast<Controller*>(&component));
+        case ComponentKind::Controller: {
+            auto* controller = static_cast<Controller*>(&component);
+            controller->services_.to = services_;
+            controllers_.push_back(controller);
             break;
+        }
         case ComponentKind::VideoPlayer:
             videoPlayers_.push_back(static_cast<VideoPlayer*>(&component));
             break;

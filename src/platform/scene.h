@@ -32,8 +32,9 @@ class Scene {
     ~Scene();
 
     [[nodiscard]] Services& services() const { return *services_; }
-    // A scene kept for another run (see SceneCheckpoint) moves to that run's services.
-    void rebind(Services& services) { services_ = &services; }
+    // A scene kept for another run (see SceneCheckpoint) moves to that run's services, and
+    // so do its controllers.
+    void rebind(Services& services);
 
     // Names are unique in the scene; a duplicate is a wiring fault and throws.
     SceneObject& create(std::string name, SceneObject* parent = nullptr);

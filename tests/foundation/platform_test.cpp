@@ -14,6 +14,7 @@
 #include "platform/controller.h"
 #include "platform/hit_test.h"
 #include "platform/image.h"
+#include "platform/scene_checkpoint.h"
 #include "platform/text_label.h"
 #include "platform/video_player.h"
 #include "platform_fixture.h"
@@ -86,6 +87,29 @@ TEST(SceneModel, SpritesAreNamedOnceAndComparedByIdentity) {
     EXPECT_NE(&s.scene.sprite("card3_02"), &a);
     EXPECT_EQ(s.scene.findSprite("card3_01"), &a);
     EXPECT_EQ(s.scene.findSprite("none"), nullptr);
+}
+
+// Says which services its controller reaches.
+class ServicesReader final : public Controller {
+  public:
+    [[nodiscard]] const Services* reached() const { return &services(); }
+    [[nodiscard]] std::string_view className() const override { return "ServicesReader"; }
+};
+
+TEST(SceneModel, ControllersReachTheServicesTheSceneIsBoundTo) {
+    BareScene first;
+    BareScene second;
+    const auto& reader = first.scene.create("Reader").add<ServicesReader>();
+    EXPECT_EQ(reader.reached(), &first.services);
+    // A scene kept for another run: its controllers move with it, and putting a
+    // checkpoint back restores their state, not the services of the run it was taken in.
+    const auto checkpoint = SceneCheckpoint::take(first.scene);
+    first.scene.rebind(second.services);
+    EXPECT_EQ(reader.reached(), &second.services);
+    ASSERT_TRUE(checkpoint.restore(first.scene));
+    EXPECT_EQ(reader.reached(), &second.services);
+    const auto& later = first.scene.create("Later").add<ServicesReader>();
+    EXPECT_EQ(later.reached(), &second.services);
 }
 
 TEST(ButtonModel, BindingsAreAddedAndRemovedOneByOne) {
