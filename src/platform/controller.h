@@ -57,8 +57,8 @@ class Controller : public Component {
     void sleepUntilShown(const SceneObject& screen) { wakeOn_ = &screen; }
     [[nodiscard]] Scene& scene() const { return owner().scene(); }
     // Inline, and one load away: a pull reaches the random source, the delayed calls and
-    // the store through it, and the way through the object and the scene was three
-    // dependent loads each time.
+    // the store through it, and going through the object and its scene would be three
+    // loads, each waiting for the one before.
     [[nodiscard]] Services& services() const { return *services_.to; }
 
   private:
